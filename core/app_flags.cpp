@@ -1,0 +1,3 @@
+#include "app_flags.h"
+
+AppFlags app_flags;

@@ -1,0 +1,44 @@
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "retry_byte.h"
+
+// A set of N pending items (slot reads, slot writes, names, motor faders):
+// one bit, one retry byte per item and a flag that is set with any bit and
+// cleared by the sender once a scan meets no bit.
+template <int N>
+struct PendingSet {
+    static constexpr int count = N;
+    std::array<uint32_t, (N + 31) / 32> bits{};
+    std::array<uint8_t, N> retry{};
+    bool flag = false;
+
+    bool pending(int i) const { return i >= 0 && i < N && ((bits[i >> 5] >> (i & 31)) & 1u); }
+
+    // Marks the item and arms its retry byte.
+    void mark(int i) {
+        if (i < 0 || i >= N) return;
+        bits[i >> 5] |= 1u << (i & 31);
+        retry[i] = retry::armed(retry[i]);
+        flag = true;
+    }
+    // Clears the item's bit (an acknowledgement or the last try).
+    void drop(int i) {
+        if (i < 0 || i >= N) return;
+        bits[i >> 5] &= ~(1u << (i & 31));
+    }
+    void disarm(int i) {
+        if (i >= 0 && i < N) retry[i] = retry::disarmed(retry[i]);
+    }
+    // Clears every bit and the flag; retry bytes stay as they are.
+    void clear() {
+        bits.fill(0);
+        flag = false;
+    }
+    bool any() const {
+        for (uint32_t w : bits)
+            if (w) return true;
+        return false;
+    }
+};
