@@ -12,8 +12,9 @@ struct DcHooks {
     void (*lamps_recompute_soon)() = nullptr;
     // A fader slot (type 15) was written while the surface is taken over.
     void (*fader_follow)(uint16_t slot, uint16_t value) = nullptr;
-    // Meter reads wait while a scene call is pending.
+    // Meter reads wait while a scene call is pending or the panel is locked.
     bool (*scene_call_pending)() = nullptr;
+    bool (*panel_locked)() = nullptr;
 };
 
 extern DcHooks dc_hooks;

@@ -9,8 +9,8 @@
 
 constexpr uint16_t DC_SLOT_COUNT = 3413;
 constexpr int DC_SCENE_COUNT = 16;
-constexpr int DC_NAME_COUNT = 60;     // channel names, by position number
-constexpr int DC_NAME_MAX = 31;       // bytes of a scene or channel name
+constexpr int DC_NAME_COUNT = 60;  // channel names, by position number
+constexpr int DC_NAME_MAX = 31;    // bytes of a scene or channel name
 constexpr int DC_NAME_SIZE = DC_NAME_MAX + 1;
 
 using SlotPending = PendingSet<DC_SLOT_COUNT>;
@@ -31,14 +31,14 @@ void dc_announce(uint16_t slot);                   // tell the visible page
 
 void dc_request(uint16_t slot);
 void dc_request_range(uint16_t first, uint16_t last);
-void dc_resync();                    // drop writes, read every slot and name
+void dc_resync();  // drop writes, read every slot and name
 void dc_resync_without_channel_names();
 void dc_forget_pending();
 
 const char* dc_scene_name(int n);  // n = 1..16; "" otherwise
 void dc_set_scene_name(int n, const char* text);
 void dc_store_scene_name(int n, const char* text, int len);  // received name, not sent back
-const char* dc_channel_name(int position);  // 0..59; "" otherwise
+const char* dc_channel_name(int position);                   // 0..59; "" otherwise
 void dc_set_channel_name(int position, const char* text);
 void dc_store_channel_name(int position, const char* text, int len);
 

@@ -1,18 +1,10 @@
 #pragma once
 #include <cstdint>
 
+#include "slots.h"
+
 // What each slot holds: channel kind, channel, parameter code and value type.
 // Unregistered codes and indices above 3412 read as kind 0, channel 0, code 0, type 0.
-
-enum ChannelKind : uint8_t {
-    KIND_SYSTEM = 0,
-    KIND_INPUT = 1,
-    KIND_FX = 2,
-    KIND_AUX = 3,  // AUX 1-8 and main L/R
-    KIND_DCA = 4,
-    KIND_MUTE_GROUP = 5,
-    KIND_PHANTOM_GROUP = 6,
-};
 
 struct SlotInfo {
     uint8_t channel;

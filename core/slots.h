@@ -1,13 +1,23 @@
 #pragma once
 #include <cstdint>
 
-// Channel counts, generic codes and the system slots the core relies on.
+// Channel kinds and counts, generic codes and the system slots the core relies on.
+
+enum ChannelKind : uint8_t {
+    KIND_SYSTEM = 0,
+    KIND_INPUT = 1,
+    KIND_FX = 2,
+    KIND_AUX = 3,  // AUX 1-8 and main L/R
+    KIND_DCA = 4,
+    KIND_MUTE_GROUP = 5,
+    KIND_PHANTOM_GROUP = 6,
+};
 
 constexpr int INPUT_COUNT = 26;  // 24 mono, 24/25 the halves of DIGI
 constexpr int FX_COUNT = 2;
-constexpr int AUX_COUNT = 10;    // AUX 1-8, main L, main R
+constexpr int AUX_COUNT = 10;  // AUX 1-8, main L, main R
 constexpr int DCA_COUNT = 4;
-constexpr int GROUP_COUNT = 4;   // mute groups, phantom groups
+constexpr int GROUP_COUNT = 4;  // mute groups, phantom groups
 
 constexpr int DIGI_LEFT = 24;
 constexpr int DIGI_RIGHT = 25;
