@@ -1,11 +1,9 @@
 #pragma once
 // Process-wide settings. Written during start-up (and by the product check),
-// read everywhere on the UI thread.
+// read everywhere on the UI thread. The link's own settings are in link/link_config.h.
 
 struct AppFlags {
     bool factory_menu = false;
-    bool trace_tx = false;
-    bool trace_rx = false;
     bool global_bar = false;
     bool english = true;
     bool local_device = false;
@@ -16,7 +14,6 @@ struct AppFlags {
     bool trace_bt = false;
     bool surface_takeover = false;
     int log_level = 0;
-    int link_type = 2;  // 2 = UDP
 };
 
 extern AppFlags app_flags;

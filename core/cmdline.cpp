@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app_flags.h"
+#include "link/link_config.h"
 #include "link/local_datacenter.h"
 #include "preset_file.h"
 
@@ -41,9 +42,9 @@ CmdlineExit app_cmdline_second_pass(int argc, const char* const* argv) {
         const char* a = argv[i];
         if (a[0] != '-') continue;
         if (std::strcmp(a, "-ps") == 0)
-            app_flags.trace_tx = take_value(argc, argv, &i) != 0;
+            link_config.trace_tx = take_value(argc, argv, &i) != 0;
         else if (std::strcmp(a, "-pr") == 0)
-            app_flags.trace_rx = take_value(argc, argv, &i) != 0;
+            link_config.trace_rx = take_value(argc, argv, &i) != 0;
         else if (std::strcmp(a, "-gbar") == 0)
             app_flags.global_bar = take_value(argc, argv, &i) != 0;
         else if (std::strcmp(a, "-log6951") == 0)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/app_flags.h"
+#include "link/link_config.h"
 
 namespace {
 
@@ -42,10 +43,11 @@ TEST(CmdlineSecondPass, OptionsAndValues) {
     };
     for (const Case& c : cases) {
         app_flags = AppFlags{};
+        link_config.trace_tx = link_config.trace_rx = false;
         PassRun r = second_pass(c.args);
         EXPECT_FALSE(r.result.exit);
-        EXPECT_EQ(app_flags.trace_tx, c.trace_tx);
-        EXPECT_EQ(app_flags.trace_rx, c.trace_rx);
+        EXPECT_EQ(link_config.trace_tx, c.trace_tx);
+        EXPECT_EQ(link_config.trace_rx, c.trace_rx);
         EXPECT_EQ(app_flags.global_bar, c.global_bar);
         EXPECT_EQ(app_flags.log_level, c.log_level);
         EXPECT_EQ(r.out, "");

@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+
+#include "dc_store.h"
+
+// Scene call and save requests with their retries, the scene key lock, and the
+// scene transfer requests and replies that export and import a scene.
+
+void dc_call_scene(int n);
+void dc_save_scene(int n);    // refused while a save is pending
+int dc_scene_call_pending();  // scene number, 0 when none
+int dc_scene_save_pending();
+extern bool scene_call_done;
+extern bool scene_save_done;
+extern bool scene_key_lock;
+
+// Senders of the 20 ms tick.
+void scene_send_call();
+void scene_send_save();
+// Replies (type 1, 17, and the transfer types 90..94, 106, 107).
+void scene_on_call_reply(const uint8_t* frame, int len);
+void scene_on_save_reply(const uint8_t* frame, int len);
+void scene_on_transfer_reply(const uint8_t* frame, int len);
+
+struct SceneTransfer {
+    uint16_t values[DC_SLOT_COUNT];
+    char lines[60][DC_NAME_SIZE];
+    char name[DC_NAME_SIZE];
+    int scene = 0;
+    int expected_start = 0;
+    int expected_line = 0;
+    bool block_received = false, block_written = false;
+    bool line_received = false, line_written = false;
+    bool name_received = false, name_written = false;
+    bool commit_done = false;
+};
+extern SceneTransfer set_scene_xfer;
+
+void xfer_read_block(int n, int start, int count);
+void xfer_write_block(int n, int start, int count);
+void xfer_read_line(int n, int line);
+void xfer_write_line(int n, int line);
+void xfer_read_name(int n);
+void xfer_write_name(int n);
+void xfer_commit(int n);

@@ -1,0 +1,3 @@
+#include "link_config.h"
+
+LinkConfig link_config;

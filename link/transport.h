@@ -1,0 +1,22 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "link/rx_queue.h"
+
+// The device link: one transport chosen by link_config.type (serial, UDP, TCP).
+// Everything here runs on the main thread, except the serial and UDP receive
+// threads, which only fill their own byte rings and call app_wake().
+
+void link_open();
+void link_close();
+void link_send(const uint8_t* bytes, size_t n);
+// Moves received bytes into rx_queue(); returns how many (0 when none).
+int link_poll();
+// The receive queue that the service cuts into frames (1024 bytes).
+RxQueue& rx_queue();
+
+// One type-3 write of a single slot, sent at once without retries.
+void link_write_now(uint16_t slot, uint16_t value);
+// The identify request 80 04 00 00 25 68.
+void link_send_hello();
