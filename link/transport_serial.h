@@ -1,0 +1,5 @@
+#pragma once
+
+// True while the serial transport holds an open port (main thread). A port that
+// went away is closed by the next link_poll once its received bytes are taken.
+bool link_serial_port_open();
