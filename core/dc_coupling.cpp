@@ -138,9 +138,11 @@ void dc_set(uint16_t slot, uint16_t value, bool notify) {
 }
 
 void dc_announce(uint16_t slot) {
-    if (suppress_notify) return;
-    uint16_t value = dc_get(slot);
-    if (dc_hooks.page_param_changed) dc_hooks.page_param_changed(slot, value, 0);
+    if (!suppress_notify) dc_tell_page(slot, dc_get(slot), 0);
+}
+
+void dc_tell_page(uint16_t slot, uint16_t value, int flag) {
+    if (dc_hooks.page_param_changed) dc_hooks.page_param_changed(slot, value, flag);
     if (app_flags.global_bar && slot_type(slot) == 15 && dc_hooks.global_bar_level)
         dc_hooks.global_bar_level(slot, value);
 }

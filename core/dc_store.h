@@ -28,6 +28,9 @@ inline void dc_set_notify(uint16_t slot, uint16_t value) { dc_set(slot, value, t
 void dc_put(uint16_t slot, uint16_t value);        // one slot, marked for writing
 void dc_store_raw(uint16_t slot, uint16_t value);  // one slot, no pending write
 void dc_announce(uint16_t slot);                   // tell the visible page
+// Tells the visible page (and the global bar, for fader slots) a value; flag 0 =
+// local or read, 1 = changed on the device.
+void dc_tell_page(uint16_t slot, uint16_t value, int flag);
 
 void dc_request(uint16_t slot);
 void dc_request_range(uint16_t first, uint16_t last);

@@ -13,6 +13,7 @@ int dc_scene_save_pending();
 extern bool scene_call_done;
 extern bool scene_save_done;
 extern bool scene_key_lock;
+void scene_store_reset();  // no call or save pending, flags and transfer state cleared
 
 // Senders of the 20 ms tick.
 void scene_send_call();

@@ -1,0 +1,23 @@
+// Type-99 frames to the surface: (id, value) entries, big-endian.
+#include "link/frame.h"
+#include "link/transport.h"
+#include "surface_internal.h"
+
+namespace {
+constexpr uint8_t TYPE_SURFACE_OUT = 99;
+}
+
+void surface_frame_add(SurfaceFrame& f, uint16_t id, uint16_t value) {
+    if (f.entries >= SURFACE_FRAME_MAX_ENTRIES) return;
+    uint8_t* e = f.payload + 4 * f.entries++;
+    e[0] = uint8_t(id >> 8);
+    e[1] = uint8_t(id);
+    e[2] = uint8_t(value >> 8);
+    e[3] = uint8_t(value);
+}
+
+void surface_frame_send(const SurfaceFrame& f) {
+    uint8_t frame[FRAME_BUFFER_SIZE];
+    int n = link_frame_build(frame, sizeof frame, TYPE_SURFACE_OUT, f.payload, 4 * f.entries);
+    if (n > 0) link_send(frame, size_t(n));
+}

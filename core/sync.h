@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdint>
+
+// The synchronisation service: keeps the store and the device's data center
+// equal. UI thread only.
+
+// Start-up state: offline, no full read started, no scene request, panel
+// unlocked; installs the store hooks the core answers (scene call pending,
+// panel locked).
+void sync_init();
+
+// One service round: received frames, read requests, the 20 ms senders, core
+// timers and the media service. Run after every UI round and on every wake.
+void dc_service();
+
+// The 1-second timer: status polls, online and offline steps, reconnects.
+void app_tick_1s();
+
+bool sync_online();
+
+// The device list opens: no device, offline, nothing pending, no re-reads.
+void sync_forget_device();
+
+// Applies one received frame of len bytes (a frame of unknown type is ignored).
+void sync_handle_frame(const uint8_t* frame, int len);

@@ -1,0 +1,226 @@
+// The frame dispatch of the synchronisation service: received values, write
+// acknowledgements, names, texts, and the hand-over to scenes, surface, media.
+#include <array>
+
+#include "app_flags.h"
+#include "dc_hooks.h"
+#include "dc_store.h"
+#include "link/app_clock.h"
+#include "link/frame.h"
+#include "link/link_config.h"
+#include "link/transport.h"
+#include "media/media.h"
+#include "panel_lock.h"
+#include "product_check.h"
+#include "reread.h"
+#include "scene_store.h"
+#include "slot_info.h"
+#include "slots.h"
+#include "surface.h"
+#include "sync.h"
+#include "sync_state.h"
+#include "text_handlers.h"
+#include "ui_hooks.h"
+
+namespace {
+
+constexpr int PAYLOAD = 3;
+constexpr int CRC_BYTES = 2;
+constexpr int MAX_ENTRIES = (FRAME_BUFFER_SIZE - 5) / 4;
+constexpr uint8_t FADER_VALUE_TYPE = 15;  // fader levels
+
+using Handler = void (*)(const uint8_t* frame, int len);
+
+// Bytes between the payload offset and the CRC.
+int payload_len(int len) { return len - PAYLOAD - CRC_BYTES; }
+bool has_payload_byte(int len) { return payload_len(len) >= 1; }
+const char* text_at(const uint8_t* frame, int offset) { return reinterpret_cast<const char*>(frame + offset); }
+
+bool page_exists() { return core_ui_hooks.page_exists && core_ui_hooks.page_exists(); }
+
+// Entries whose value was not stored: a read reply for a slot with a local
+// write still pending would undo the user's newer value.
+using Skipped = std::array<bool, MAX_ENTRIES>;
+
+Skipped store_values(const uint8_t* frame, int len, bool keep_pending_writes) {
+    Skipped skipped{};
+    SlotPending& reads = dc_pending_reads();
+    int n = link_frame_entry_count(len);
+    for (int i = 0; i < n; ++i) {
+        uint16_t slot, value;
+        link_frame_entry(frame, i, &slot, &value);
+        if (slot >= DC_SLOT_COUNT) continue;
+        reads.drop(slot);
+        reads.disarm(slot);
+        skipped[i] = keep_pending_writes && dc_pending_writes().pending(slot);
+        if (skipped[i]) continue;
+        dc_store_raw(slot, value);
+        reread_settled(slot);
+    }
+    return skipped;
+}
+
+// Received values reach the page only while one exists; flag 1 = changed on the device.
+void notify_values(const uint8_t* frame, int len, int flag, const Skipped& skipped) {
+    if (!page_exists()) return;
+    int n = link_frame_entry_count(len);
+    for (int i = 0; i < n; ++i) {
+        uint16_t slot, value;
+        link_frame_entry(frame, i, &slot, &value);
+        if (slot == SLOT_LAST) {
+            dc_read_marks().slot_3412_seen = true;
+        } else if (is_meter_slot(slot) || slot >= DC_SLOT_COUNT) {
+            continue;
+        }
+        if (skipped[i]) continue;
+        if (slot == SLOT_PANEL_LOCK) panel_lock_check(value != 0);
+        if (flag == 1 && slot == SLOT_CURRENT_SCENE) {
+            dc_forget_pending();
+            dc_resync_without_channel_names();
+        }
+        dc_tell_page(slot, value, flag);
+    }
+}
+
+void on_identify(const uint8_t* frame, int len) {
+    if (len < 10) return;
+    product_check(uint16_t(frame[4] << 8 | frame[5]), frame[6]);
+}
+
+void on_write_ack(const uint8_t* frame, int len) {
+    SlotPending& writes = dc_pending_writes();
+    int n = link_frame_entry_count(len);
+    for (int i = 0; i < n; ++i) {
+        uint16_t slot, value;
+        link_frame_entry(frame, i, &slot, &value);
+        if (slot >= DC_SLOT_COUNT || dc_get(slot) != value) continue;
+        writes.drop(slot);
+        writes.disarm(slot);
+        reread_settled(slot);
+    }
+}
+
+// A name payload: the number, then at most 31 name bytes up to the CRC.
+int name_number(const uint8_t* frame, int len) { return has_payload_byte(len) ? frame[PAYLOAD] : -1; }
+int name_len(int len) { return payload_len(len) - 1; }
+
+void on_scene_name(const uint8_t* frame, int len) {
+    int d = name_number(frame, len);
+    if (d < 1 || d > DC_SCENE_COUNT) return;
+    dc_scene_name_reads().drop(d - 1);
+    dc_store_scene_name(d, text_at(frame, PAYLOAD + 1), name_len(len));
+    if (core_ui_hooks.on_scene_name) core_ui_hooks.on_scene_name(d, dc_scene_name(d));
+}
+
+void on_channel_name(const uint8_t* frame, int len) {
+    int d = name_number(frame, len);
+    if (d < 0 || d >= DC_NAME_COUNT) return;
+    dc_channel_name_reads().drop(d);
+    dc_store_channel_name(d, text_at(frame, PAYLOAD + 1), name_len(len));
+    if (core_ui_hooks.on_channel_name) core_ui_hooks.on_channel_name(d, dc_channel_name(d));
+}
+
+void on_scene_name_ack(const uint8_t* frame, int len) {
+    int d = name_number(frame, len);
+    if (d >= 1 && d <= DC_SCENE_COUNT) dc_scene_name_writes().drop(d - 1);
+}
+
+void on_channel_name_ack(const uint8_t* frame, int len) {
+    int d = name_number(frame, len);
+    if (d >= 0 && d < DC_NAME_COUNT) dc_channel_name_writes().drop(d);
+}
+
+// Over serial the device asks for slot 0 with 80 05 06 00 00 13 C5 and expects
+// the entry (0, 0) back.
+bool serial_question(const uint8_t* frame, int len) {
+    static const uint8_t question[] = {0x80, 0x05, 0x06, 0x00, 0x00, 0x13, 0xC5};
+    if (len != int(sizeof question)) return false;
+    for (int i = 0; i < len; ++i)
+        if (frame[i] != question[i]) return false;
+    return true;
+}
+
+void answer_serial_question() {
+    static const uint8_t entry[4] = {0, 0, 0, 0};
+    uint8_t answer[sizeof entry + 5];
+    int n = link_frame_build(answer, sizeof answer, 6, entry, sizeof entry);
+    link_send(answer, size_t(n));
+}
+
+void on_read_reply(const uint8_t* frame, int len) {
+    SyncState& state = sync_state();
+    state.online = true;
+    state.last_reply = app_tick_ms();
+    if (len == 7 && link_config.type == LINK_SERIAL) {
+        if (serial_question(frame, len)) answer_serial_question();
+        return;
+    }
+    notify_values(frame, len, 0, store_values(frame, len, true));
+    if (!dc_pending_writes().flag && !dc_scene_call_pending() && !dc_scene_save_pending()) app_wake();
+}
+
+void on_change(const uint8_t* frame, int len) {
+    Skipped skipped = store_values(frame, len, false);
+    link_send(frame, size_t(len));
+    notify_values(frame, len, 1, skipped);
+    if (!app_flags.surface_takeover) return;
+    int n = link_frame_entry_count(len);
+    for (int i = 0; i < n; ++i) {
+        uint16_t slot, value;
+        link_frame_entry(frame, i, &slot, &value);
+        if (slot < DC_SLOT_COUNT && slot_type(slot) == FADER_VALUE_TYPE && surface_fader_index(slot) >= 0)
+            surface_follow_fader(slot, value);
+    }
+}
+
+// Type 56: a count, then that many zero-terminated SSIDs. Only the texts that
+// end inside the payload are handed on.
+void on_network_list(const uint8_t* frame, int len) {
+    if (!has_payload_byte(len) || !core_ui_hooks.network_list) return;
+    int declared = frame[PAYLOAD];
+    int end = PAYLOAD + payload_len(len);
+    int count = 0;
+    for (int i = PAYLOAD + 1; i < end && count < declared; ++i)
+        if (frame[i] == 0) ++count;
+    core_ui_hooks.network_list(text_at(frame, PAYLOAD + 1), count);
+}
+
+// Texts end where the CRC starts.
+void on_text_values(const uint8_t* frame, int len) { text_values_handler(text_at(frame, PAYLOAD), payload_len(len)); }
+void on_text_results(const uint8_t* frame, int len) { text_results_handler(text_at(frame, PAYLOAD), payload_len(len)); }
+
+void on_surface_events(const uint8_t* frame, int len) {
+    link_send(frame, size_t(len));
+    surface_on_events(frame, len);
+}
+
+constexpr std::array<Handler, 256> build_handlers() {
+    std::array<Handler, 256> h{};
+    h[0] = on_identify;
+    h[1] = scene_on_call_reply;
+    h[3] = on_write_ack;
+    h[4] = on_scene_name;
+    h[6] = on_read_reply;
+    h[16] = on_scene_name_ack;
+    h[17] = scene_on_save_reply;
+    h[37] = on_change;
+    h[46] = on_channel_name;
+    h[47] = on_channel_name_ack;
+    h[56] = on_network_list;
+    h[57] = on_text_values;
+    h[58] = on_text_results;
+    for (int t : {90, 91, 92, 93, 94, 106, 107}) h[t] = scene_on_transfer_reply;
+    h[96] = on_surface_events;
+    h[99] = surface_on_fader_ack;
+    h[113] = media_on_status;
+    return h;
+}
+
+constexpr std::array<Handler, 256> handlers = build_handlers();
+
+}  // namespace
+
+void sync_handle_frame(const uint8_t* frame, int len) {
+    if (!frame || len < 5 || len > FRAME_BUFFER_SIZE) return;
+    if (Handler h = handlers[frame[2]]) h(frame, len);
+}

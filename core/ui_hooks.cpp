@@ -1,0 +1,3 @@
+#include "ui_hooks.h"
+
+CoreUiHooks core_ui_hooks;

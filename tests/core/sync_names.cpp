@@ -1,0 +1,97 @@
+#include <cstring>
+
+#include "sync_fixture.h"
+
+namespace {
+const std::string long_name(40, 'n');
+}
+
+class SyncNameTest : public SyncTest {
+protected:
+    std::vector<Bytes> name_frames() {
+        std::vector<Bytes> r;
+        for (Bytes& f : device.take())
+            if (f[2] == 4 || f[2] == 16 || f[2] == 46 || f[2] == 47) r.push_back(f);
+        return r;
+    }
+};
+
+TEST_F(SyncTest, ReceivedNamesAreCutTo31BytesAndReachThePage) {
+    static std::vector<std::pair<int, std::string>> told;
+    told.clear();
+    core_ui_hooks.on_scene_name = [](int n, const char* name) { told.emplace_back(n, name); };
+    core_ui_hooks.on_channel_name = [](int q, const char* name) { told.emplace_back(100 + q, name); };
+    dc_scene_name_reads().mark(2);
+    dc_channel_name_reads().mark(59);
+    Bytes scene = {3};
+    scene.insert(scene.end(), long_name.begin(), long_name.end());
+    deliver(4, scene);
+    deliver(46, {59, 'K', 'i', 'c', 'k'});
+    EXPECT_EQ(dc_scene_name(3), long_name.substr(0, 31));
+    EXPECT_STREQ(dc_channel_name(59), "Kick");
+    EXPECT_FALSE(dc_scene_name_reads().pending(2) || dc_channel_name_reads().pending(59));
+    EXPECT_EQ(told, (std::vector<std::pair<int, std::string>>{{3, long_name.substr(0, 31)}, {159, "Kick"}}));
+}
+
+TEST_F(SyncTest, NameNumbersOutsideTheTablesAreIgnored) {
+    const std::string before = dc_scene_name(16);
+    for (uint8_t d : {0, 17, 255}) deliver(4, {d, 'x'});
+    deliver(46, {60, 'x'});
+    deliver(4, {});  // no number at all
+    EXPECT_EQ(dc_scene_name(16), before);
+    EXPECT_STREQ(dc_channel_name(60), "");
+
+    for (int n = 1; n <= 16; ++n) dc_set_scene_name(n, "s");
+    for (int q = 0; q < 60; ++q) dc_set_channel_name(q, "c");
+    for (uint8_t d = 17; d <= 32; ++d) deliver(16, {d});
+    for (uint8_t d = 60; d <= 63; ++d) deliver(47, {d});
+    EXPECT_TRUE(dc_scene_name_writes().pending(15));
+    EXPECT_TRUE(dc_channel_name_writes().pending(59));
+    deliver(16, {16});
+    deliver(47, {59});
+    EXPECT_FALSE(dc_scene_name_writes().pending(15) || dc_channel_name_writes().pending(59));
+}
+
+TEST_F(SyncNameTest, EachNameSenderSendsOneNamePerTick) {
+    dc_scene_name_reads().mark(0);
+    dc_scene_name_reads().mark(4);
+    dc_set_scene_name(2, "Verse");
+    dc_set_channel_name(5, "Kick");
+    dc_channel_name_reads().mark(7);
+    round();
+    std::vector<Bytes> frames = name_frames();
+    std::vector<Bytes> expected = {frame_of(4, {1}), frame_of(16, {2, 'V', 'e', 'r', 's', 'e'}), frame_of(46, {7}),
+                                   frame_of(47, {5, 'K', 'i', 'c', 'k'})};
+    EXPECT_EQ(frames, expected);
+    round();
+    EXPECT_EQ(name_frames(), std::vector<Bytes>{frame_of(4, {5})});  // scene 1 waits for its retry
+}
+
+// Every frame type with short and odd payloads: nothing is read outside the
+// frame and the store keeps its bounds (run under the sanitizers).
+TEST_F(SyncTest, ShortAndOddFramesOfEveryTypeAreHandledSafely) {
+    for (int type = 0; type < 256; ++type) {
+        if (type == 96 || type == 99 || type == 113) continue;  // the surface's and the media service's
+        for (int n = 0; n <= 12; ++n) {
+            Bytes payload(size_t(n), uint8_t(0xFF));
+            if (n > 0) payload[0] = uint8_t(n);
+            Bytes frame = frame_of(uint8_t(type), payload);
+            sync_handle_frame(frame.data(), int(frame.size()));
+        }
+        Bytes full(251, uint8_t(type));
+        Bytes frame = frame_of(uint8_t(type), full);
+        sync_handle_frame(frame.data(), int(frame.size()));
+    }
+    EXPECT_EQ(dc_get(3413), 0);
+}
+
+TEST_F(SyncTest, NetworkListHandsOnOnlyTheNamesThatEndInsideTheFrame) {
+    static int count;
+    static std::string first;
+    core_ui_hooks.network_list = [](const char* names, int n) { count = n, first = names; };
+    deliver(56, {3, 'a', 'p', 0, 'b', 0, 'c', 'c'});
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(first, "ap");
+    deliver(56, {1, 'x', 0, 'y', 0});
+    EXPECT_EQ(count, 1);
+}
