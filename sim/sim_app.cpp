@@ -1,0 +1,167 @@
+#include "sim/sim_app.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "link/app_clock.h"
+
+namespace {
+
+constexpr int LOOP_TIMER_MS = 10;
+constexpr uint32_t METER_PERIOD_MS = 100;
+constexpr uint32_t MEDIA_PERIOD_MS = 20;
+constexpr uint32_t METER_WATCH_MS = 3000;  // meters flow this long after a client asked for one
+constexpr uint8_t TYPE_CHANGED = 37;
+constexpr uint8_t TYPE_MEDIA_COMMAND = 114;
+
+volatile sig_atomic_t signalled = 0;
+
+void on_signal(int) { signalled = 1; }
+
+bool reached(uint32_t now, uint32_t time) { return int32_t(now - time) >= 0; }
+
+void print_line(const std::string& line) {
+    std::fputs(line.c_str(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+void sim_app_install_signals() {
+    struct sigaction sa {};
+    sa.sa_handler = on_signal;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGTERM, &sa, nullptr);
+    signal(SIGPIPE, SIG_IGN);
+}
+
+SimApp::SimApp(const SimOptions& options)
+    : options_(options), device_(options.identity, options.seed), faults_(options.seed, options.faults) {}
+
+bool SimApp::start(std::string& error) {
+    SimServerConfig config;
+    if (!sim_loopback_address(options_.address, config.udp_address)) {
+        error = "address " + options_.address + " is not in 127.0.0.0/8";
+        return false;
+    }
+    config.udp_port = options_.udp_port;
+    config.tcp = options_.tcp;
+    config.tcp_port = options_.tcp_port;
+    config.serial = options_.serial;
+    std::string warning;
+    if (!server_.open(config, error, warning)) return false;
+    if (!warning.empty()) std::fprintf(stderr, "kelvora-sim: warning: %s\n", warning.c_str());
+    now_ = next_meters_ = next_media_ = app_tick_ms();
+    if (!options_.usb_dir.empty()) media_.plug(options_.usb_dir);
+    if (options_.serial) print_line("serial: " + server_.serial_path());
+    for (const std::string& command : options_.commands) print_line(control(command));
+    const int tcp = server_.tcp_port();
+    print_line("ready udp=" + options_.address + ":" + std::to_string(server_.udp_port()) +
+               " tcp=" + (tcp < 0 ? std::string("off") : std::to_string(tcp)));
+    return true;
+}
+
+void SimApp::run() {
+    std::vector<pollfd> fds;
+    while (!quit_ && !signalled) {
+        fds.clear();
+        server_.poll_fds(fds);
+        if (stdin_open_) fds.push_back({STDIN_FILENO, POLLIN, 0});
+        if (poll(fds.data(), fds.size(), LOOP_TIMER_MS) < 0)
+            for (pollfd& p : fds) p.revents = 0;
+        now_ = app_tick_ms();
+        server_.receive(fds, now_, [this](int client, const uint8_t* frame, int len) { on_frame(client, frame, len); });
+        if (stdin_open_ && fds.back().revents) read_stdin();
+        tick();
+    }
+}
+
+std::string SimApp::control(const std::string& line) {
+    SimCommand command;
+    std::string error;
+    if (!sim_command_parse(line, command, error)) return "error " + error;
+    return execute(command);
+}
+
+void SimApp::on_frame(int client, const uint8_t* frame, int len) {
+    if (faults_.drop_incoming(now_)) return;
+    if (frame[2] == TYPE_CHANGED) return changes_.acknowledge(client, frame, size_t(len));
+    if (frame[2] == TYPE_MEDIA_COMMAND) return media_.on_command(frame + 3, size_t(len - 5), now_);
+    SimOutput out;
+    device_.handle(frame, len, out);
+    if (out.meters_asked) server_.watch_meters(client, now_ + METER_WATCH_MS);
+    route(out, client);
+}
+
+void SimApp::route(const SimOutput& out, int sender) {
+    std::vector<SimDelivery> ready;
+    for (const SimFrame& frame : out.frames) {
+        std::vector<int> targets;
+        switch (frame.target) {
+            case SimTarget::SENDER:
+                targets = {sender};
+                break;
+            case SimTarget::OTHERS:
+            case SimTarget::ALL:
+                targets = server_.clients();
+                if (frame.target == SimTarget::OTHERS) std::erase(targets, sender);
+                break;
+            case SimTarget::METER_CLIENTS:
+                targets = server_.meter_clients(now_);
+                break;
+        }
+        const bool echoed = frame.bytes[2] == TYPE_CHANGED && frame.target != SimTarget::METER_CLIENTS;
+        for (int client : targets) {
+            faults_.send(client, frame.bytes, now_, ready);
+            if (echoed) changes_.track(client, frame.bytes, now_);
+        }
+    }
+    deliver(ready);
+}
+
+void SimApp::deliver(const std::vector<SimDelivery>& ready) {
+    for (const SimDelivery& d : ready) server_.send(d.client, d.bytes);
+}
+
+void SimApp::tick() {
+    std::vector<SimDelivery> ready, again;
+    faults_.release(now_, ready);
+    changes_.due(now_, again);
+    for (const SimDelivery& d : again) faults_.send(d.client, d.bytes, now_, ready);
+    deliver(ready);
+    if (reached(now_, next_meters_)) {
+        next_meters_ = now_ + METER_PERIOD_MS;
+        SimOutput out;
+        device_.meters_step(out);
+        route(out, CONTROL_CLIENT);
+    }
+    if (reached(now_, next_media_)) {
+        next_media_ = now_ + MEDIA_PERIOD_MS;
+        std::vector<std::vector<uint8_t>> frames;
+        media_.poll(now_, frames);
+        SimOutput out;
+        for (auto& f : frames) out.frames.push_back({SimTarget::ALL, std::move(f)});
+        route(out, CONTROL_CLIENT);
+    }
+    server_.expire(now_);
+}
+
+void SimApp::read_stdin() {
+    char buf[4096];
+    ssize_t n = read(STDIN_FILENO, buf, sizeof buf);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
+    if (n <= 0) {
+        stdin_open_ = false;
+        if (options_.stdin_eof_quit) quit_ = true;
+        return;
+    }
+    std::vector<std::string> lines;
+    stdin_lines_.feed(buf, size_t(n), lines);
+    for (const std::string& line : lines)
+        if (line.find_first_not_of(" \t\r") != std::string::npos) print_line(control(line));
+}

@@ -1,0 +1,83 @@
+#include <filesystem>
+
+#include "sim/sim_app.h"
+
+// The control commands, acting on the device, the media player and the faults.
+
+std::string SimApp::execute(const SimCommand& c) {
+    SimOutput out;
+    std::string answer = "ok";
+    SimFaultSettings& faults = faults_.settings();
+    switch (c.kind) {
+        case SimCommandKind::SET:
+            device_.set(uint16_t(c.a), uint16_t(c.b), out);
+            break;
+        case SimCommandKind::GET:
+            answer = "value " + std::to_string(c.a) + " " + std::to_string(device_.get(uint16_t(c.a)));
+            break;
+        case SimCommandKind::DUMP:
+            answer = dump_line();
+            break;
+        case SimCommandKind::KEY:
+            device_.key(uint16_t(c.a), out);
+            break;
+        case SimCommandKind::FADER:
+            device_.fader(int(c.a), uint16_t(c.b), out);
+            break;
+        case SimCommandKind::ENCODER:
+            device_.encoder(int(c.a), int16_t(c.b), out);
+            break;
+        case SimCommandKind::USB_PLUG: {
+            std::error_code ec;
+            if (!std::filesystem::is_directory(c.text, ec)) return "error not a directory";
+            media_.plug(c.text);
+            break;
+        }
+        case SimCommandKind::USB_PULL:
+            media_.pull();
+            break;
+        case SimCommandKind::LOCK:
+            device_.set_lock(c.a != 0, out);
+            break;
+        case SimCommandKind::SILENCE:
+            faults_.silence(now_, uint32_t(c.a));
+            break;
+        case SimCommandKind::LOSS:
+            faults.loss_in = c.p;
+            faults.loss_out = c.q;
+            break;
+        case SimCommandKind::DUPLICATE:
+            faults.duplicate = c.p;
+            break;
+        case SimCommandKind::CORRUPT:
+            faults.corrupt = c.p;
+            break;
+        case SimCommandKind::DELAY:
+            faults.delay_ms = uint32_t(c.a);
+            break;
+        case SimCommandKind::LAMPS:
+            answer = lamps_line();
+            break;
+        case SimCommandKind::CLIENTS:
+            answer = "clients " + std::to_string(server_.clients().size());
+            break;
+        case SimCommandKind::QUIT:
+            quit_ = true;
+            break;
+    }
+    route(out, CONTROL_CLIENT);
+    return answer;
+}
+
+std::string SimApp::dump_line() const {
+    std::string line = "dump";
+    for (uint16_t v : device_.state().values) line.append(1, ' ').append(std::to_string(v));
+    return line;
+}
+
+// The lit lamp numbers, ascending.
+std::string SimApp::lamps_line() const {
+    std::string line = "lamps";
+    for (int lamp : device_.lamps_on()) line.append(1, ' ').append(std::to_string(lamp));
+    return line;
+}

@@ -1,0 +1,51 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// Commands of the control interface, one per line, from the command line or
+// standard input:
+//   set SLOT VALUE | get SLOT | dump | key CODE | fader I POS | encoder I STEP
+//   usb plug DIR | usb pull | lock on|off | silence MS | loss IN OUT
+//   duplicate P | corrupt P | delay MS | lamps | clients | quit
+// Numbers are decimal or 0x hexadecimal; chances are 0..1.
+
+enum class SimCommandKind {
+    SET,
+    GET,
+    DUMP,
+    KEY,
+    FADER,
+    ENCODER,
+    USB_PLUG,
+    USB_PULL,
+    LOCK,
+    SILENCE,
+    LOSS,
+    DUPLICATE,
+    CORRUPT,
+    DELAY,
+    LAMPS,
+    CLIENTS,
+    QUIT,
+};
+
+struct SimCommand {
+    SimCommandKind kind = SimCommandKind::QUIT;
+    long a = 0, b = 0;    // integer arguments in order; lock: 1 on, 0 off
+    double p = 0, q = 0;  // chances in order
+    std::string text;     // usb plug: the directory
+};
+
+// False with a short reason for an unknown command or a bad argument.
+bool sim_command_parse(const std::string& line, SimCommand& command, std::string& error);
+
+// Cuts standard input into lines; a line longer than 4096 bytes is cut there.
+class SimLineReader {
+public:
+    // Appends the complete lines among the bytes, without their line feed.
+    void feed(const char* bytes, size_t n, std::vector<std::string>& lines);
+
+private:
+    std::string partial_;
+};
