@@ -1,0 +1,44 @@
+#include "program_core.h"
+
+#include <arpa/inet.h>
+
+#include "core/app_flags.h"
+#include "core/dc_hooks.h"
+#include "core/dc_store.h"
+#include "core/slots.h"
+#include "core/surface.h"
+#include "core/sync.h"
+#include "core/ui_hooks.h"
+#include "link/link_config.h"
+#include "link/transport.h"
+#include "media/media.h"
+#include "values/val_step.h"
+
+void program_connect(const SimProcess& sim, int link_type) {
+    app_flags = AppFlags{};
+    link_config.type = link_type;
+    link_config.peer_address = ntohl(inet_addr(SimProcess::ADDRESS));
+    link_config.udp_port = uint16_t(sim.udp_port());
+    link_config.tcp_port = uint16_t(sim.tcp_port());
+    link_config.serial_port = sim.serial_path();
+    dc_load_defaults();
+    sync_init();
+    surface_init();
+    media_init();
+    core_ui_hooks.page_exists = [] { return true; };
+    surface_hooks.phones_step = [](int delta) { val_step_and_store(SLOT_PHONES_LEVEL, delta, 0); };
+    link_open();
+    dc_resync();
+}
+
+void program_disconnect() {
+    link_close();
+    core_ui_hooks = CoreUiHooks{};
+    surface_hooks = SurfaceHooks{};
+    dc_hooks = DcHooks{};
+}
+
+bool program_read_done() {
+    return dc_read_marks().read_finished_announced && !dc_pending_reads().any() && !dc_channel_name_reads().any() &&
+           !dc_scene_name_reads().any();
+}

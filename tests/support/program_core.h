@@ -1,0 +1,13 @@
+#pragma once
+
+#include "sim_process.h"
+
+// The program's core set up as the running program has it after Connect: store
+// with defaults, service state, surface, media, a visible page, and the link on
+// the chosen transport to the simulator (UDP 2, TCP 3, serial 1). Ends with the
+// full read that Connect starts.
+void program_connect(const SimProcess& sim, int link_type);
+void program_disconnect();
+
+// Every slot, scene name and channel name of the last full read has arrived.
+bool program_read_done();
