@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../link/frame_bytes.h"
+#include "../link/loopback.h"
 #include "core/scene_store.h"
 #include "core/slots.h"
 #include "core/sync.h"
@@ -49,16 +50,7 @@ inline std::string text_of(const Bytes& f) { return std::string(f.begin() + 3, f
 // link sends to. It learns the program's address from the first datagram.
 class LoopbackDevice {
 public:
-    LoopbackDevice() {
-        fd_ = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        socklen_t len = sizeof a;
-        getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
-        port_ = ntohs(a.sin_port);
-    }
+    LoopbackDevice() : fd_(bound_socket(SOCK_DGRAM, LOOPBACK_1, 0)), port_(bound_port(fd_)) {}
     ~LoopbackDevice() { close(fd_); }
     uint16_t port() const { return port_; }
 

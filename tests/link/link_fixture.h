@@ -7,6 +7,7 @@
 #include "link/app_clock.h"
 #include "link/link_config.h"
 #include "link/transport.h"
+#include "loopback.h"
 
 // Resets the link between tests: settings, receive queue, a counted wake and a
 // clock the test drives.
@@ -50,5 +51,24 @@ protected:
         rx_queue().copy(0, bytes.data(), bytes.size());
         rx_queue().drop(bytes.size());
         return bytes;
+    }
+};
+
+// A stand-in device on 127.0.0.1 with a free port; the link is open and sends to it.
+class UdpDeviceTest : public LinkTest {
+protected:
+    int device = -1;
+
+    void SetUp() override {
+        LinkTest::SetUp();
+        device = bound_socket(SOCK_DGRAM, LOOPBACK_1, 0);
+        ASSERT_GE(device, 0);
+        link_config.udp_port = bound_port(device);
+        link_config.peer_address = LOOPBACK_1;
+        link_open();
+    }
+    void TearDown() override {
+        LinkTest::TearDown();
+        close(device);
     }
 };

@@ -11,21 +11,16 @@
 #include <thread>
 #include <vector>
 
+#include "loopback.h"
+
 namespace {
 
 // A stand-in data center on a free loopback port that answers every request
 // with the given bytes, for a bounded time.
 class Responder {
 public:
-    explicit Responder(std::vector<uint8_t> reply) : reply_(std::move(reply)) {
-        fd_ = socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        socklen_t len = sizeof a;
-        getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
-        port_ = ntohs(a.sin_port);
+    explicit Responder(std::vector<uint8_t> reply)
+        : reply_(std::move(reply)), fd_(bound_socket(SOCK_DGRAM, LOOPBACK_1, 0)), port_(bound_port(fd_)) {
         thread_ = std::thread([this] { serve(); });
     }
     ~Responder() {

@@ -10,7 +10,6 @@
 #include "link/link_config.h"
 #include "link/transport.h"
 #include "link_fixture.h"
-#include "loopback.h"
 
 namespace {
 
@@ -69,20 +68,8 @@ TEST(KvReader, FindSearchesFromTheStartWithoutMovingTheReader) {
 }
 
 // Text frames go over UDP to a stand-in device on loopback.
-class TextSendTest : public LinkTest {
+class TextSendTest : public UdpDeviceTest {
 protected:
-    void SetUp() override {
-        LinkTest::SetUp();
-        device = bound_socket(SOCK_DGRAM, LOOPBACK_1, 0);
-        ASSERT_GE(device, 0);
-        link_config.udp_port = bound_port(device);
-        link_config.peer_address = LOOPBACK_1;
-        link_open();
-    }
-    void TearDown() override {
-        LinkTest::TearDown();
-        close(device);
-    }
     Bytes sent(int timeout_ms = 1000) {
         if (!readable(device, timeout_ms)) return {};
         Bytes bytes(1024);
@@ -94,7 +81,6 @@ protected:
         return frame_of(type, Bytes(text.begin(), text.end()));
     }
 
-    int device = -1;
 };
 
 TEST_F(TextSendTest, QueryAndCommandFramesCarryTheTextWithoutTerminator) {

@@ -4,27 +4,14 @@
 #include "link/link_config.h"
 #include "link/transport.h"
 #include "link_fixture.h"
-#include "loopback.h"
 
 namespace {
 
 const std::vector<uint8_t> hello = {0x80, 0x04, 0x00, 0x00, 0x25, 0x68};
 
 // A stand-in device on 127.0.0.1 with a free port; the link sends to it.
-class UdpLinkTest : public LinkTest {
+class UdpLinkTest : public UdpDeviceTest {
 protected:
-    void SetUp() override {
-        LinkTest::SetUp();
-        device = bound_socket(SOCK_DGRAM, LOOPBACK_1, 0);
-        ASSERT_GE(device, 0);
-        link_config.udp_port = bound_port(device);
-        link_config.peer_address = LOOPBACK_1;
-        link_open();
-    }
-    void TearDown() override {
-        LinkTest::TearDown();
-        close(device);
-    }
 
     // Receives one datagram at the device and remembers who sent it.
     std::vector<uint8_t> device_receive() {
@@ -53,7 +40,6 @@ protected:
             timeout_ms);
     }
 
-    int device = -1;
     sockaddr_in program{};
 };
 
