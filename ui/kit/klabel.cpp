@@ -1,0 +1,102 @@
+#include <QFontMetrics>
+#include <QPainter>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "kobject.h"
+#include "lv_color.h"
+#include "ui_font.h"
+
+namespace {
+struct Line {
+    int start, length;
+    int width;
+};
+
+// The text broken into lines at newlines and, for width >= 0, wrapped at it.
+std::vector<Line> break_lines(const QString& text, const QFont& font, int width) {
+    std::vector<Line> lines;
+    QString flat = text;
+    flat.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(flat, font);
+    QTextOption option;
+    option.setWrapMode(width >= 0 ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
+        l.setLineWidth(width >= 0 ? width : 1e6);
+        lines.push_back({l.textStart(), l.textLength(), static_cast<int>(std::ceil(l.naturalTextWidth()))});
+    }
+    layout.endLayout();
+    if (lines.empty()) lines.push_back({0, 0, 0});
+    return lines;
+}
+
+QString line_text(const QString& text, const Line& l) {
+    QString s = text.mid(l.start, l.length);
+    while (s.endsWith(QLatin1Char('\n'))) s.chop(1);
+    return s;
+}
+}  // namespace
+
+KLabel::KLabel(QWidget* parent, const QString& text) : KObject(parent), text_(text) {
+    set_size(LV_SIZE_CONTENT, LV_SIZE_CONTENT);
+    set_clickable(false);
+}
+
+void KLabel::set_text(const QString& text) {
+    if (text == text_) return;
+    text_ = text;
+    measure_.reset();
+    request_relayout();
+}
+
+void KLabel::set_long_mode(KLongMode mode) {
+    mode_ = mode;
+    request_relayout();
+}
+
+QSize KLabel::self_size(int content_width) const {
+    const QFont font = ui_font(resolved_style().text_font);
+    if (measure_ && measure_->width == content_width && measure_->font_key == font.key()) return measure_->size;
+    const auto lines = break_lines(text_, font, content_width);
+    int w = 0;
+    for (const Line& l : lines) w = std::max(w, l.width);
+    measure_ =
+        Measure{font.key(), content_width, QSize(w, QFontMetrics(font).height() * static_cast<int>(lines.size()))};
+    return measure_->size;
+}
+
+void KLabel::paint(QPainter& p) const {
+    KObject::paint(p);
+    const KStyle s = resolved_style();
+    const QRect box = contentsRect();
+    const QFont font = ui_font(s.text_font);
+    const QFontMetrics fm(font);
+    const bool free_width = content_sized(Qt::Horizontal);
+    const auto lines = break_lines(text_, font, free_width ? -1 : box.width());
+    const int line_h = fm.height();
+    const int fitting = std::max(1, box.height() / std::max(1, line_h));
+    const bool elide = mode_ == KLongMode::Dot && static_cast<int>(lines.size()) > fitting;
+    p.save();
+    p.setFont(font);
+    p.setPen(lv_color_opa(s.text_color, static_cast<uint8_t>(s.text_opa * s.opa / 255)));
+    if (mode_ != KLongMode::Wrap) p.setClipRect(box);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        QString t = line_text(text_, lines[i]);
+        int w = lines[i].width;
+        if (elide && static_cast<int>(i) == fitting - 1) {
+            t = fm.elidedText(text_.mid(lines[i].start).replace(QLatin1Char('\n'), QLatin1Char(' ')), Qt::ElideRight,
+                              box.width());
+            w = fm.horizontalAdvance(t);
+        }
+        int x = box.x();
+        if (s.text_align == KTextAlign::Center) x += (box.width() - w) / 2;
+        if (s.text_align == KTextAlign::Right) x += box.width() - w;
+        p.drawText(QPoint(x, box.y() + static_cast<int>(i) * line_h + fm.ascent()), t);
+        if (elide && static_cast<int>(i) == fitting - 1) break;
+    }
+    p.restore();
+}

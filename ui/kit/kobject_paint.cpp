@@ -1,0 +1,110 @@
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+#include "kobject.h"
+#include "lv_color.h"
+
+namespace {
+constexpr int kScrollbarMinLength = 8;  // shortest scrollbar at 130 dpi
+
+qreal corner_radius(int radius, const QRectF& r) {
+    return std::max<qreal>(0, std::min<qreal>(radius, std::min(r.width(), r.height()) / 2));
+}
+
+QBrush background_brush(const QRectF& r, const KStyle& s) {
+    const QColor top = lv_color_opa(s.bg_color, s.bg_opa);
+    if (!s.bg_grad) return top;
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, top);
+    g.setColorAt(1, lv_color_opa(s.bg_grad_color, s.bg_opa));
+    return g;
+}
+}  // namespace
+
+void KObject::kobject_paint(QPainter& p, const QRectF& rect, const KStyle& s) {
+    kobject_paint_shadow(p, rect, s);
+    kobject_paint_body(p, rect, s);
+}
+
+// A blurred copy of the body, offset, reaching shadow_width / 2 beyond it: rings
+// of equal alpha stacked from the outer edge inwards.
+void KObject::kobject_paint_shadow(QPainter& p, const QRectF& rect, const KStyle& s) {
+    if (s.shadow_width <= 0 || s.shadow_opa == 0 || s.opa == 0) return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    const int steps = std::max(1, s.shadow_width);
+    const double full = s.shadow_opa * s.opa / 255.0 / 255.0;
+    const double ring = 1.0 - std::pow(1.0 - std::min(full, 0.999), 1.0 / steps);
+    QColor c = lv_color(s.shadow_color);
+    c.setAlphaF(static_cast<float>(ring));
+    p.setBrush(c);
+    const QRectF body = rect.translated(s.shadow_ofs_x, s.shadow_ofs_y);
+    const qreal r = corner_radius(s.radius, rect);
+    for (int i = 0; i < steps; ++i) {
+        const qreal grow = s.shadow_width / 2.0 - i;
+        const QRectF layer = body.adjusted(-grow, -grow, grow, grow);
+        if (layer.width() <= 0 || layer.height() <= 0) break;
+        const qreal lr = std::max<qreal>(0, r + grow);
+        p.drawRoundedRect(layer, lr, lr);
+    }
+    p.restore();
+}
+
+// Background (with its vertical gradient), then the border inside the body.
+void KObject::kobject_paint_body(QPainter& p, const QRectF& rect, const KStyle& s) {
+    if (s.opa == 0) return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setOpacity(p.opacity() * s.opa / 255.0);
+    p.setPen(Qt::NoPen);
+    const qreal r = corner_radius(s.radius, rect);
+    if (s.bg_opa > 0) {
+        p.setBrush(background_brush(rect, s));
+        p.drawRoundedRect(rect, r, r);
+    }
+    const qreal bw = std::min<qreal>(s.border_width, std::min(rect.width(), rect.height()) / 2);
+    if (bw > 0 && s.border_opa > 0) {
+        QPainterPath ring;
+        ring.addRoundedRect(rect, r, r);
+        const qreal ir = std::max<qreal>(0, r - bw);
+        ring.addRoundedRect(rect.adjusted(bw, bw, -bw, -bw), ir, ir);
+        ring.setFillRule(Qt::OddEvenFill);
+        p.setBrush(lv_color_opa(s.border_color, s.border_opa));
+        p.drawPath(ring);
+    }
+    p.restore();
+}
+
+void KObject::paint(QPainter& p) const {
+    kobject_paint_body(p, QRectF(rect()), resolved_style());
+    paint_scrollbars(p);
+}
+
+void KObject::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    paint(p);
+}
+
+// Scrollbars along the right and bottom edges while the children overflow.
+void KObject::paint_scrollbars(QPainter& p) const {
+    if (!scrollable_) return;
+    const QPoint m = scroll_max();
+    const KStyle s = resolved_style(KPart::Scrollbar);
+    if (s.width <= 0 || s.bg_opa == 0) return;
+    auto bar = [](int space, int view, int overflow, int offset) {
+        const int len = std::max(space * view / (view + overflow), kScrollbarMinLength);
+        return std::pair{(space - len) * offset / overflow, len};
+    };
+    if (m.y() > 0) {
+        const auto [at, len] = bar(height() - s.pad_top - s.pad_bottom, height(), m.y(), scroll_.y());
+        kobject_paint_body(p, QRectF(width() - s.pad_right - s.width, s.pad_top + at, s.width, len), s);
+    }
+    if (m.x() > 0) {
+        const auto [at, len] = bar(width() - s.pad_left - s.pad_right, width(), m.x(), scroll_.x());
+        kobject_paint_body(p, QRectF(s.pad_left + at, height() - s.pad_bottom - s.width, len, s.width), s);
+    }
+}
