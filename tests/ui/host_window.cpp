@@ -1,0 +1,112 @@
+// The host window: its size and title, placement, keys and the wheel encoder.
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWheelEvent>
+#include <vector>
+
+#include "ui/kit/layers.h"
+#include "ui/platform/linux/host_window.h"
+#include "ui/platform/linux/key_map.h"
+#include "ui/platform/linux/native_edit.h"
+
+namespace {
+
+TEST(HostWindow, IsTheMixerScreenTitledKelvora) {
+    HostWindow window;
+    EXPECT_EQ(window.windowTitle(), "KELVORA");
+    EXPECT_EQ(window.size(), QSize(1280, 800));
+    EXPECT_EQ(window.display()->size(), QSize(1280, 800));
+    EXPECT_NE(top_layer(), nullptr);
+    EXPECT_TRUE(window.native_edit()->isHidden());
+}
+
+TEST(HostWindow, ShowsCentredWhenTheScreenHoldsItElseMaximised) {
+    HostWindow fits;
+    fits.show_fitting(QRect(0, 0, 1920, 1080));
+    EXPECT_FALSE(fits.isMaximized());
+    // Centred up to the frame the platform adds once the window is shown.
+    EXPECT_LE((fits.geometry().center() - QRect(0, 0, 1920, 1080).center()).manhattanLength(), 8);
+
+    HostWindow small;
+    small.show_fitting(QRect(0, 0, 1366, 768));
+    EXPECT_TRUE(small.isMaximized());
+}
+
+TEST(KeyMap, NavigationEditingAndLetterKeys) {
+    struct Case {
+        int qt_key;
+        bool shift;
+        uint32_t lv;
+    };
+    const Case cases[] = {
+        {Qt::Key_Backspace, false, 8},
+        {Qt::Key_Escape, false, 27},
+        {Qt::Key_Return, false, 10},
+        {Qt::Key_Enter, false, 10},
+        {Qt::Key_PageUp, false, 11},
+        {Qt::Key_PageDown, false, 9},
+        {Qt::Key_End, false, 3},
+        {Qt::Key_Home, false, 2},
+        {Qt::Key_Left, false, 20},
+        {Qt::Key_Up, false, 17},
+        {Qt::Key_Right, false, 19},
+        {Qt::Key_Down, false, 18},
+        {Qt::Key_Delete, false, 127},
+        {Qt::Key_Tab, false, 9},
+        {Qt::Key_Tab, true, 11},
+        {Qt::Key_Backtab, true, 11},
+        {Qt::Key_A, false, 'a'},
+        {Qt::Key_Z, true, 'z'},
+        {Qt::Key_0, false, '0'},
+        {Qt::Key_Period, false, '.'},
+        {Qt::Key_Space, false, ' '},
+        // Modifiers and function keys mean nothing to the screens.
+        {Qt::Key_Control, false, 0},
+        {Qt::Key_Shift, true, 0},
+        {Qt::Key_Alt, false, 0},
+        {Qt::Key_F1, false, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(key_map_to_lv(c.qt_key, c.shift), c.lv) << "Qt key 0x" << std::hex << c.qt_key;
+    }
+}
+
+class HostWindowInput : public testing::Test {
+protected:
+    HostWindowInput() {
+        QObject::connect(&window_, &HostWindow::key_pressed, [this](uint32_t k) { keys_.push_back(k); });
+        QObject::connect(&window_, &HostWindow::encoder_turned, [this](int s) { steps_.push_back(s); });
+    }
+    void key(int qt_key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QKeyEvent event(QEvent::KeyPress, qt_key, modifiers);
+        QApplication::sendEvent(&window_, &event);
+    }
+    void wheel(int delta) {
+        QWheelEvent event(QPointF(640, 400), QPointF(640, 400), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&window_, &event);
+    }
+
+    HostWindow window_;
+    std::vector<uint32_t> keys_;
+    std::vector<int> steps_;
+};
+
+TEST_F(HostWindowInput, KeysReachTheScreensMapped) {
+    key(Qt::Key_Down);
+    key(Qt::Key_Control, Qt::ControlModifier);  // not delivered
+    key(Qt::Key_Q, Qt::ShiftModifier);
+    EXPECT_EQ(keys_, (std::vector<uint32_t>{LV_KEY_DOWN, 'q'}));
+}
+
+TEST_F(HostWindowInput, WheelNotchesAreEncoderSteps) {
+    wheel(-120);  // towards the user
+    wheel(240);   // two notches away
+    wheel(-60);   // half notches of a smooth wheel add up
+    wheel(-60);
+    wheel(-30);  // a rest that stays short of a notch
+    EXPECT_EQ(steps_, (std::vector<int>{1, -2, 1}));
+}
+
+}  // namespace

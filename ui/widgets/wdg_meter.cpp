@@ -1,0 +1,89 @@
+#include "wdg_meter.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <algorithm>
+
+#include "ui/kit/lv_color.h"
+
+namespace {
+
+constexpr int DEFAULT_WIDTH = 8;
+constexpr int DEFAULT_HEIGHT = 100;
+
+constexpr uint16_t OFF = 0x0000;
+constexpr uint16_t RED = 0xD0A2;
+constexpr uint16_t YELLOW = 0xBD20;
+constexpr uint16_t GREEN = 0x0406;
+
+struct ZoneColours {
+    uint16_t red, yellow, green;
+};
+
+void fill_band(QPainter& p, int width, MeterBand band, uint16_t from, uint16_t to) {
+    if (band.last < band.first) return;
+    QLinearGradient g(0, band.first, 0, band.last + 1);
+    g.setColorAt(0, lv_color(from));
+    g.setColorAt(1, lv_color(to));
+    p.fillRect(QRect(0, band.first, width, band.last - band.first + 1), g);
+}
+
+QImage zone_picture(QSize size, const MeterZones& z, ZoneColours c) {
+    QImage img(size, QImage::Format_RGB32);
+    QPainter p(&img);
+    const int w = size.width();
+    p.fillRect(QRect(0, 0, w, z.red), lv_color(c.red));
+    p.fillRect(QRect(0, z.red, w, z.yellow), lv_color(c.yellow));
+    p.fillRect(QRect(0, z.red + z.yellow, w, z.green), lv_color(c.green));
+    fill_band(p, w, z.red_to_yellow, c.red, c.yellow);
+    fill_band(p, w, z.yellow_to_green, c.yellow, c.green);
+    return img;
+}
+
+}  // namespace
+
+WdgMeter::WdgMeter(QWidget* parent) : KObject(parent), thresholds_(meter_thresholds(min_, max_)) {
+    set_size(DEFAULT_WIDTH, DEFAULT_HEIGHT);
+    style().set_pad_all(0).set_bg_opa(0).set_border_width(0).set_radius(0);
+    set_scrollable(false);
+    set_clickable(false);
+}
+
+void WdgMeter::render_zones() const {
+    zones_size_ = size();
+    unlit_ = lit_ = QImage();
+    MeterZones z{};
+    if (width() <= 0 || height() <= 0 || !meter_zones(height(), min_, max_, thresholds_, &z)) return;
+    unlit_ = zone_picture(size(), z, {OFF, OFF, OFF});
+    lit_ = zone_picture(size(), z, {RED, YELLOW, GREEN});
+}
+
+void WdgMeter::paint(QPainter& p) const {
+    if (zones_size_ != size()) render_zones();
+    if (lit_.isNull()) return;
+    const int h = lit_.height(), w = lit_.width();
+    const int lit_from = meter_lit_row(h, min_, max_, level_);
+    p.drawImage(QPoint(0, 0), unlit_, QRect(0, 0, w, lit_from));
+    p.drawImage(QPoint(0, lit_from), lit_, QRect(0, lit_from, w, h - lit_from));
+}
+
+WdgMeter* wdg_meter_create(QWidget* parent) { return new WdgMeter(parent); }
+
+void wdg_meter_set_range(WdgMeter* meter, int min, int max) {
+    if (min >= max) return;
+    meter->min_ = min;
+    meter->max_ = max;
+    meter->level_ = std::clamp(meter->level_, min, max);
+    meter->thresholds_ = meter_thresholds(min, max);
+    meter->zones_size_ = QSize();
+    meter->update();
+}
+
+void wdg_meter_set_level(WdgMeter* meter, int level) {
+    level = std::clamp(level, meter->min_, meter->max_);
+    if (level == meter->level_) return;
+    meter->level_ = level;
+    meter->update();
+}
+
+int wdg_meter_get_level(const WdgMeter* meter) { return meter->level_; }
