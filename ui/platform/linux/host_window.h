@@ -1,0 +1,41 @@
+#pragma once
+#include <QWidget>
+#include <cstdint>
+
+class NativeEdit;
+class QRect;
+
+// The program's one window. Its display is the mixer's 1280 × 800 screen in
+// logical pixels (Qt scales it for the monitor's DPI); pages, the top layer and
+// the system layer live on the display. Closing the window ends the event loop.
+// UI thread only.
+class HostWindow : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int WIDTH = 1280;
+    static constexpr int HEIGHT = 800;
+
+    HostWindow();
+
+    QWidget* display() const { return display_; }
+    NativeEdit* native_edit() const { return native_edit_; }
+
+    // Centred at normal size when the screen's free area holds the display,
+    // else maximised.
+    void show_fitting(const QRect& available);
+
+signals:
+    // A key that reached the window unused by any widget, mapped as key_map.h says.
+    void key_pressed(uint32_t lv_key);
+    // Mouse wheel as the encoder: one step per wheel notch, positive towards the user.
+    void encoder_turned(int steps);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    QWidget* display_;
+    NativeEdit* native_edit_;
+    int wheel_rest_ = 0;  // eighths of a degree short of a whole notch
+};
