@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFontMetrics>
 #include <QImage>
@@ -18,8 +19,9 @@ QImage render(QWidget& w, const char* name) {
     QImage img(w.size(), QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     w.render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
-    QDir().mkpath("kit_render");
-    img.save(QStringLiteral("kit_render/%1.png").arg(name));
+    const QString dir = QCoreApplication::applicationDirPath() + "/kit_render";
+    QDir().mkpath(dir);
+    img.save(QStringLiteral("%1/%2.png").arg(dir, name));
     return img;
 }
 
