@@ -1,0 +1,41 @@
+#include "builtin_images.h"
+
+#include <QFile>
+
+#include "res_images.h"
+
+namespace {
+
+const char* resource_of(BuiltinImage which) {
+    switch (which) {
+        case BuiltinImage::Splash:
+            return ":/builtin/splash.png";
+        case BuiltinImage::Logo:
+            return ":/builtin/logo.png";
+        case BuiltinImage::PanTrack:
+            return ":/builtin/pan_track.png";
+        case BuiltinImage::Back:
+            return ":/builtin/png_icon_back.png";
+        case BuiltinImage::PcConnection:
+            return ":/builtin/png_pc_conn.png";
+        case BuiltinImage::ArrowLeft:
+            return ":/builtin/switch_arrow_left.png";
+        case BuiltinImage::ArrowRight:
+            return ":/builtin/switch_arrow_right.png";
+    }
+    return "";
+}
+
+QByteArray bytes_of(BuiltinImage which) {
+    QFile file(resource_of(which));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+QImage builtin_image(BuiltinImage which) { return QImage::fromData(bytes_of(which), "PNG"); }
+
+bool builtin_image_size(BuiltinImage which, int& width, int& height) {
+    const QByteArray data = bytes_of(which);
+    return png_header_size(reinterpret_cast<const uint8_t*>(data.constData()), size_t(data.size()), width, height);
+}

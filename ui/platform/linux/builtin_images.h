@@ -1,0 +1,11 @@
+#pragma once
+#include <QImage>
+
+// The pictures carried in the program itself rather than on the resource disk:
+// they are there before the disk is mounted.
+enum class BuiltinImage { Splash, Logo, PanTrack, Back, PcConnection, ArrowLeft, ArrowRight };
+
+// The picture, or a null image when it cannot be decoded.
+QImage builtin_image(BuiltinImage which);
+// Width and height from the picture's PNG header, without decoding it.
+bool builtin_image_size(BuiltinImage which, int& width, int& height);
