@@ -21,6 +21,8 @@ import subprocess
 import sys
 import tempfile
 
+from build_files import write_if_changed
+
 SECTOR = 512
 DISK_SECTORS = 5120
 PART_START = 1
@@ -136,17 +138,6 @@ def cpp_source(data):
             "const size_t kelvora_resdisk_size = %d;\n" % len(data)).encode()
 
 
-def write_if_changed(path, data):
-    try:
-        with open(path, "rb") as f:
-            if f.read() == data:
-                return
-    except FileNotFoundError:
-        pass
-    tmp = path + ".tmp"
-    with open(tmp, "wb") as f:
-        f.write(data)
-    os.replace(tmp, path)
 
 
 def main():

@@ -19,6 +19,8 @@ from fontTools.merge import Merger
 from fontTools.ttLib import TTFont
 from fontTools.ttLib.scaleUpem import scale_upem
 
+from build_files import write_if_changed
+
 FIRST_CJK = 0x2E80  # from here on, characters come from the Chinese font
 DROPPED_TABLES = ["MATH", "vhea", "vmtx", "FFTM"]  # tables only one of the two fonts has
 
@@ -88,17 +90,6 @@ def rename(font, family, latin, cjk):
         table.setName(text, name_id, 3, 1, 0x409)
 
 
-def write_if_changed(path, data):
-    try:
-        with open(path, "rb") as f:
-            if f.read() == data:
-                return
-    except FileNotFoundError:
-        pass
-    tmp = path + ".tmp"
-    with open(tmp, "wb") as f:
-        f.write(data)
-    os.replace(tmp, path)
 
 
 def main():
