@@ -1,0 +1,40 @@
+#include "scr_empty_pages.h"
+
+#include "scr_page.h"
+
+namespace {
+
+// Intended: the page stays blank until its own screen takes its place.
+void empty_create(KObject*, int) {}
+
+constexpr scr_page_desc empty(int id, const char* name) {
+    return {id, name, empty_create, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+}
+
+constexpr scr_page_desc empty_pages[] = {
+    empty(SCR_PAGE_BRIEF_CHANNEL, "brief_channel"),
+    empty(SCR_PAGE_BRIEF_FADER, "brief_fader"),
+    empty(SCR_PAGE_EDIT_INPUT, "edit_input"),
+    empty(SCR_PAGE_EDIT_EFX, "edit_efx"),
+    empty(SCR_PAGE_EDIT_OUTPUT, "edit_output"),
+    empty(SCR_PAGE_EDIT_DCA, "edit_dca"),
+    empty(SCR_PAGE_PLAYER, "player"),
+    empty(SCR_PAGE_SETTING, "setting"),
+    empty(SCR_PAGE_SET_SCENE, "set_scene"),
+    empty(SCR_PAGE_SET_COPY, "set_copy"),
+    empty(SCR_PAGE_SET_MUTE_GROUP, "set_mute_group"),
+    empty(SCR_PAGE_SET_PHANTOM_GROUP, "set_phantom_group"),
+    empty(SCR_PAGE_SET_RECORD, "set_record"),
+    empty(SCR_PAGE_SET_PHONES, "set_phones"),
+    empty(SCR_PAGE_SET_MONITOR, "set_monitor"),
+    empty(SCR_PAGE_NETWORK, "network"),
+    empty(SCR_PAGE_SIGNAL, "signal"),
+    empty(SCR_PAGE_SET_SYS, "set_sys"),
+    empty(SCR_PAGE_FACTORY_MODE, "factory_mode"),
+};
+
+}  // namespace
+
+void scr_register_empty_pages() {
+    for (const scr_page_desc& d : empty_pages) scr_register_page(&d);
+}

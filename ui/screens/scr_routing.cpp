@@ -1,0 +1,53 @@
+#include "scr_routing.h"
+
+#include "core/dc_hooks.h"
+#include "core/surface.h"
+#include "core/ui_hooks.h"
+#include "scr_nav.h"
+#include "scr_pager.h"
+#include "scr_status.h"
+#include "scr_surface_view.h"
+
+namespace {
+
+ScrCurrentPage root_page() { return scr_current_page(scr_root(), 0); }
+
+bool page_exists() { return root_page().page != nullptr; }
+
+void page_param_changed(uint16_t slot, uint16_t value, int flag) {
+    ScrCurrentPage c = root_page();
+    if (c.desc && c.desc->on_param_changed) c.desc->on_param_changed(c.page, slot, value, uint8_t(flag));
+}
+
+void scene_name(int n, const char* name) {
+    ScrCurrentPage c = root_page();
+    if (c.desc && c.desc->on_scene_name) c.desc->on_scene_name(c.page, uint8_t(n), name);
+}
+
+void channel_name(int position, const char* name) {
+    ScrCurrentPage c = root_page();
+    if (c.desc && c.desc->on_channel_name) c.desc->on_channel_name(c.page, uint8_t(position), name);
+}
+
+void page_encoder(int encoder, int step) {
+    ScrCurrentPage c = root_page();
+    if (c.desc && c.desc->on_encoder) c.desc->on_encoder(c.page, encoder, step);
+}
+
+void open_editor(int kind, int channel) { scr_open_editor(kind, channel); }
+
+}  // namespace
+
+void scr_routing_install() {
+    dc_hooks.page_param_changed = &page_param_changed;
+    core_ui_hooks.page_exists = &page_exists;
+    core_ui_hooks.on_scene_name = &scene_name;
+    core_ui_hooks.on_channel_name = &channel_name;
+    core_ui_hooks.show_online = &scr_show_online;
+    surface_hooks.shown = &scr_surface_view;
+    surface_hooks.page_encoder = &page_encoder;
+    surface_hooks.open_channel_page = &scr_open_channel_page;
+    surface_hooks.open_editor = &open_editor;
+    surface_hooks.open_player = &scr_open_player;
+    surface_hooks.open_settings = &scr_open_settings;
+}

@@ -1,0 +1,45 @@
+#include "scr_status.h"
+
+#include <QPointer>
+#include <vector>
+
+#include "scr_icon.h"
+
+namespace {
+
+struct Watched {
+    QPointer<ScrIcon> icon;
+    ScrStatusLook look;
+};
+
+bool online_now = false;
+std::vector<Watched> watched;
+
+void drop_deleted() {
+    std::erase_if(watched, [](const Watched& w) { return w.icon.isNull(); });
+}
+
+}  // namespace
+
+void scr_status_show(ScrIcon* icon, ScrStatusLook look, bool online) {
+    if (look == ScrStatusLook::Wifi)
+        icon->set_picture(online ? "0:res/setting/png_icon_wifi_conn.png" : "0:res/setting/png_icon_wifi_disconn.png",
+                          online ? 0x57EF : 0xF800);
+    else
+        icon->set_picture(online ? "0:res/common/img_online.png" : "0:res/common/img_offline.png",
+                          online ? 0x07E0 : 0xF800);
+}
+
+void scr_status_add(ScrIcon* icon, ScrStatusLook look) {
+    drop_deleted();
+    watched.push_back({icon, look});
+    scr_status_show(icon, look, online_now);
+}
+
+void scr_show_online(bool online) {
+    online_now = online;
+    drop_deleted();
+    for (const Watched& w : watched) scr_status_show(w.icon, w.look, online);
+}
+
+bool scr_link_online() { return online_now; }

@@ -1,0 +1,11 @@
+#pragma once
+
+class ScrIcon;
+
+// The link icons of the overview, the editor frame and the global bar,
+// refreshed together with the link state (once a second by the core).
+enum class ScrStatusLook { Wifi, Online };
+void scr_status_add(ScrIcon* icon, ScrStatusLook look);  // takes the current state at once
+void scr_show_online(bool online);
+bool scr_link_online();
+void scr_status_show(ScrIcon* icon, ScrStatusLook look, bool online);
