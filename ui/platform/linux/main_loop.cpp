@@ -1,0 +1,52 @@
+#include "main_loop.h"
+
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <QSocketNotifier>
+#include <cstdint>
+
+#include "core/sync.h"
+#include "link/app_clock.h"
+
+namespace {
+
+int g_wake_fd = -1;
+
+// Any thread: one more count on the eventfd wakes the event loop.
+void wake() {
+    const uint64_t one = 1;
+    ssize_t ignored = write(g_wake_fd, &one, sizeof one);
+    (void)ignored;
+}
+
+}  // namespace
+
+MainLoop::MainLoop(QObject* parent) : QObject(parent) {
+    if (g_wake_fd < 0) g_wake_fd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (g_wake_fd >= 0) {
+        notifier_ = new QSocketNotifier(g_wake_fd, QSocketNotifier::Read, this);
+        connect(notifier_, &QSocketNotifier::activated, this, &MainLoop::on_wake);
+        app_wake_install(wake);
+    }
+    connect(&service_timer_, &QTimer::timeout, this, &MainLoop::service);
+    service_timer_.setTimerType(Qt::PreciseTimer);
+    service_timer_.start(SERVICE_MS);
+    connect(&second_timer_, &QTimer::timeout, this, &app_tick_1s);
+}
+
+MainLoop::~MainLoop() { app_wake_install(nullptr); }
+
+void MainLoop::start_second_tick() { second_timer_.start(SECOND_MS); }
+
+void MainLoop::on_wake() {
+    uint64_t count;
+    ssize_t ignored = read(g_wake_fd, &count, sizeof count);
+    (void)ignored;
+    service();
+}
+
+void MainLoop::service() {
+    dc_service();
+    ++rounds_;
+}
