@@ -1,8 +1,17 @@
 #pragma once
+#include <cstddef>
 
 // What the screens ask of the host. Null hooks skip their action.
 struct ScrHooks {
     void (*open_device_list)() = nullptr;
+    // The native text field of the text entry, in the window's coordinates:
+    // show it over (x, y, width, height) with the UTF-8 text selected and
+    // focused; hide it; read its text in UTF-8, cut to size - 1 bytes at a
+    // character boundary and terminated. The host calls scr_text_entry_commit
+    // on Enter and scr_text_entry_cancel on Escape.
+    void (*native_edit_show)(int x, int y, int width, int height, const char* text) = nullptr;
+    void (*native_edit_hide)() = nullptr;
+    void (*native_edit_text)(char* buffer, size_t size) = nullptr;
 };
 extern ScrHooks scr_hooks;
 

@@ -1,5 +1,7 @@
 #include "scr_pager.h"
 
+#include "scr_text_entry.h"
+
 #include "ui/kit/wdg_style.h"
 
 static void bare_full_size(KObject* obj) {
@@ -57,6 +59,9 @@ KObject* scr_show_page(KObject* host, int index, int id, int param) {
     ScrPager::Entry* entry = entry_of(pager, id);
     const scr_page_desc* desc = scr_page_lookup(id);
     if (!entry || !desc || !desc->create) return pager->current;
+    // A page switch drops an open text entry without calling back.
+    scr_text_entry_cancel();
+    scr_text_entry_close();
     ScrPageHost* page = entry->page ? entry->page.data() : make_page(pager, *entry, desc);
     if (page == pager->current) {
         hand_param(desc, page, param);
