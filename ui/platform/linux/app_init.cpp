@@ -16,6 +16,7 @@
 #include "link/transport.h"
 #include "main_loop.h"
 #include "media/media.h"
+#include "screen_hooks.h"
 #include "ui/kit/wdg_style.h"
 #include "ui/screens/dev_list.h"
 #include "ui/screens/scr_hooks.h"
@@ -63,6 +64,7 @@ MainLoop* app_ui_init(const NativeConfig& config, HostWindow& window) {
     link_open();
     scr_init(active_screen(window.display()));
     scr_hooks.open_device_list = dev_list_open;
+    screen_hooks_install(window);
     core_ui_hooks.dev_list_is_open = dev_list_is_open;
     return new MainLoop(&window);
 }

@@ -1,0 +1,38 @@
+#include "screen_hooks.h"
+
+#include <QObject>
+
+#include "core/surface.h"
+#include "host_window.h"
+#include "native_edit.h"
+#include "ui/screens/scr_hooks.h"
+#include "ui/screens/scr_phones_popup.h"
+#include "ui/screens/scr_text_entry.h"
+
+namespace {
+
+NativeEdit* edit = nullptr;
+
+void edit_show(int x, int y, int width, int height, const char* text) { edit->show_at(x, y, width, height, text); }
+void edit_hide() { edit->hide(); }
+void edit_text(char* buffer, size_t size) { edit->get_text(buffer, size); }
+
+// The surface's headphone key pins the popup; hiding it unpins.
+void phones_popup_show(bool show) {
+    if (!show) return scr_phones_popup_hide();
+    scr_phones_popup_show();
+    scr_phones_popup_set_pinned(true);
+}
+
+}  // namespace
+
+void screen_hooks_install(HostWindow& window) {
+    edit = window.native_edit();
+    scr_hooks.native_edit_show = edit_show;
+    scr_hooks.native_edit_hide = edit_hide;
+    scr_hooks.native_edit_text = edit_text;
+    QObject::connect(edit, &NativeEdit::committed, [] { scr_text_entry_commit(); });
+    QObject::connect(edit, &NativeEdit::cancelled, [] { scr_text_entry_cancel(); });
+    surface_hooks.phones_popup_show = phones_popup_show;
+    surface_hooks.phones_popup_shown = scr_phones_popup_shown;
+}

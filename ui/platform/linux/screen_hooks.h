@@ -1,0 +1,7 @@
+#pragma once
+
+class HostWindow;
+
+// Fills what the screens and the surface ask of the host: the native text
+// field of the text entry and the headphone popup.
+void screen_hooks_install(HostWindow& window);
