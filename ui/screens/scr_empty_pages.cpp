@@ -1,5 +1,7 @@
 #include "scr_empty_pages.h"
 
+#include "scr_brief_channel.h"
+#include "scr_brief_fader.h"
 #include "scr_page.h"
 
 namespace {
@@ -12,8 +14,6 @@ constexpr scr_page_desc empty(int id, const char* name) {
 }
 
 constexpr scr_page_desc empty_pages[] = {
-    empty(SCR_PAGE_BRIEF_CHANNEL, "brief_channel"),
-    empty(SCR_PAGE_BRIEF_FADER, "brief_fader"),
     empty(SCR_PAGE_EDIT_INPUT, "edit_input"),
     empty(SCR_PAGE_EDIT_EFX, "edit_efx"),
     empty(SCR_PAGE_EDIT_OUTPUT, "edit_output"),
@@ -37,4 +37,6 @@ constexpr scr_page_desc empty_pages[] = {
 
 void scr_register_empty_pages() {
     for (const scr_page_desc& d : empty_pages) scr_register_page(&d);
+    scr_register_page(&scr_brief_channel_desc);
+    scr_register_page(&scr_brief_fader_desc);
 }

@@ -1,0 +1,62 @@
+#include <QTimer>
+#include <algorithm>
+
+#include "core/channel_links.h"
+#include "core/dc_store.h"
+#include "core/meters.h"
+#include "core/slots.h"
+#include "core/sync.h"
+#include "scr_brief_channel_state.h"
+#include "ui/widgets/wdg_input_strip.h"
+#include "ui/widgets/wdg_meter.h"
+
+namespace {
+
+constexpr int METER_PERIOD_MS = 100;
+constexpr int METER_FALL = 10;  // most a meter drops in one tick
+
+uint8_t meter_byte(uint16_t word, int byte) { return uint8_t(byte ? word >> 8 : word & 0xFF); }
+
+void show_level(WdgMeter* meter, int db) {
+    const int target = bc_meter_segments(db) * 10;
+    wdg_meter_set_level(meter, std::max(wdg_meter_get_level(meter) - METER_FALL, target));
+}
+
+void update_strip(ScrBriefChannelState* st, int s) {
+    const BcAssign& a = st->assign[s];
+    const MeterRef ref = meter_slot(a.kind, a.channel);
+    if (ref.slot < 0) return;
+    const uint16_t word = dc_get(uint16_t(ref.slot));
+    const uint8_t byte = meter_byte(word, ref.byte);
+    const int db =
+        a.kind == KIND_AUX ? meter_level_db(byte, dc_get(slot_of(a.kind, a.channel, CODE_FADER))) : int8_t(byte);
+    show_level(st->strips[s]->meter(0), db);
+    if (is_digi_pair(a.kind, a.channel)) show_level(st->strips[s]->meter(1), int8_t(meter_byte(word, 1 - ref.byte)));
+}
+
+}  // namespace
+
+int bc_meter_segments(int db) {
+    static constexpr int lowest[12] = {-30, -20, -10, -7, -4, -2, 0, 2, 4, 7, 10, 14};
+    int n = 0;
+    while (n < 12 && db >= lowest[n]) ++n;
+    return n;
+}
+
+void bc_meters_tick(ScrBriefChannelState* st, bool online) {
+    if (!online) return;
+    for (int s = 0; s < BC_STRIPS; ++s)
+        if (st->assign[s].assigned && st->strips[s]->isVisible()) update_strip(st, s);
+}
+
+void bc_meters_start(ScrBriefChannelState* st) {
+    if (st->meter_timer) return;
+    st->meter_timer = new QTimer(st->page);
+    QObject::connect(st->meter_timer, &QTimer::timeout, st->page, [st] { bc_meters_tick(st, sync_online()); });
+    st->meter_timer->start(METER_PERIOD_MS);
+}
+
+void bc_meters_stop(ScrBriefChannelState* st) {
+    delete st->meter_timer;
+    st->meter_timer = nullptr;
+}
