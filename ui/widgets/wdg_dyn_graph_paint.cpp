@@ -4,6 +4,7 @@
 #include <QPainterPath>
 
 #include "ui/kit/lv_color.h"
+#include "wdg_axis_labels.h"
 #include "wdg_dyn_graph_plot.h"
 
 namespace {
@@ -18,18 +19,7 @@ constexpr uint16_t HANDLE_PASSIVE = 0x9CF3;
 int plot_bottom(const WdgDynPlotData& d) { return d.plot.y + d.plot.h; }
 
 void paint_labels(QPainter& p, const WdgDynPlotData& d) {
-    p.setPen(Qt::white);
-    for (size_t i = d.y_axis.size(); i-- > 0;) {
-        const int y = plot_bottom(d) - d.y_axis[i].pos;
-        const int top = i == 0 ? y - d.label_h : y - d.label_h / 2;  // the bottom label sits above its line
-        p.drawText(QRect(d.margins.left, top, d.label_w, d.label_h), Qt::AlignRight | Qt::AlignVCenter,
-                   QString::fromUtf8(d.y_axis[i].label));
-    }
-    for (const EqAxisEntry& e : d.x_axis) {
-        const int x = d.plot.x + e.pos;
-        p.drawText(QRect(x - d.label_w, plot_bottom(d) + 1, 2 * d.label_w, d.label_h), Qt::AlignHCenter | Qt::AlignTop,
-                   QString::fromUtf8(e.label));
-    }
+    wdg_paint_axis_labels(p, {d.x_axis, d.y_axis, d.margins.left, d.plot.x, plot_bottom(d), d.label_w, d.label_h});
 }
 
 void paint_grid(QPainter& p, const WdgDynPlotData& d) {

@@ -9,6 +9,7 @@
 #include "ui/kit/lv_color.h"
 #include "values/eq_curve.h"
 #include "values/eq_drag.h"
+#include "wdg_axis_labels.h"
 #include "wdg_eq_graph.h"
 
 namespace {
@@ -84,18 +85,7 @@ std::vector<int> response_heights(const WdgEqGraphData& d, const WdgEqHandle& h)
 }
 
 void paint_labels(QPainter& p, const WdgEqGraphData& d) {
-    p.setPen(Qt::white);
-    for (size_t i = 0; i < d.y_axis.size(); ++i) {
-        const int y = plot_bottom(d) - d.y_axis[i].pos;
-        const int top = i == 0 ? y - d.label_h : y - d.label_h / 2;  // the bottom label sits above its line
-        p.drawText(QRect(d.margins.left, top, d.label_w, d.label_h), Qt::AlignRight | Qt::AlignVCenter,
-                   QString::fromUtf8(d.y_axis[i].label));
-    }
-    for (const EqAxisEntry& e : d.x_axis) {
-        const int x = d.plot.x + e.pos;
-        p.drawText(QRect(x - d.label_w, plot_bottom(d) + 1, 2 * d.label_w, d.label_h), Qt::AlignHCenter | Qt::AlignTop,
-                   QString::fromUtf8(e.label));
-    }
+    wdg_paint_axis_labels(p, {d.x_axis, d.y_axis, d.margins.left, d.plot.x, plot_bottom(d), d.label_w, d.label_h});
 }
 
 QRect handle_box(const WdgEqGraphData& d, const WdgEqHandle& h) {
