@@ -1,8 +1,10 @@
 #include "scr_init.h"
 
+#include "core/app_flags.h"
 #include "scr_brief_cont.h"
 #include "scr_edit_cont.h"
 #include "scr_empty_pages.h"
+#include "scr_global_bar.h"
 #include "scr_home.h"
 #include "scr_nav.h"
 #include "scr_pager.h"
@@ -32,6 +34,7 @@ ScrPageHost* build_root(KObject* display) {
 KObject* scr_init(KObject* display) {
     register_pages();
     ScrPageHost* root = build_root(display);
+    if (app_flags.global_bar) scr_global_bar_create(root);
     ScrPager* pager = scr_pager_create(root, root, {SCR_PAGE_HOME});
     pager->set_flex_grow(1);
     scr_set_root(root);
