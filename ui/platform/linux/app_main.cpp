@@ -42,17 +42,21 @@ int app_main(int argc, char** argv) {
     const NativeConfig config = native_config_read();
     if (!debug_chooser_and_splash(config)) return 0;
     std::setvbuf(stdout, nullptr, _IOLBF, 0);  // the console shows each line as it comes, also through a pipe
+    const AppWindow started = app_show_window(argc, argv, config);
+    if (started.exit.exit) return started.exit.status;
+    QApplication::exec();
+    return 0;
+}
+
+AppWindow app_show_window(int argc, const char* const* argv, const NativeConfig& config) {
     host_resources_init();
     std::srand(app_tick_ms());
 
     QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return -1;
-    HostWindow window;
-    window.setWindowTitle("KELVORA");
-    window.show_fitting(screen->availableGeometry());
-
-    const CmdlineExit started = app_init(argc, argv, config, window);
-    if (started.exit) return started.status;
-    QApplication::exec();
-    return 0;
+    if (!screen) return {nullptr, {true, -1}};
+    auto window = std::make_unique<HostWindow>();
+    window->setWindowTitle("KELVORA");
+    window->show_fitting(screen->availableGeometry());
+    const CmdlineExit exit = app_init(argc, argv, config, *window);
+    return {std::move(window), exit};
 }
