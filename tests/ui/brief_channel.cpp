@@ -11,8 +11,10 @@
 #include "ui/screens/scr_text_entry.h"
 #include "ui/widgets/wdg_button.h"
 #include "ui/widgets/wdg_fader.h"
+#include "ui/widgets/wdg_image.h"
 #include "ui/widgets/wdg_meter.h"
 #include "ui/widgets/wdg_pan_bar.h"
+#include "ui/widgets/wdg_send_panel.h"
 #include "ui/widgets/wdg_strip.h"
 #include "values/val_types.h"
 
@@ -63,15 +65,85 @@ TEST_F(BriefChannel, StripsKeepAQuarterOfTheWidthInAShortRow) {
     EXPECT_NEAR(strip(4)->width(), full, 4);
 }
 
-TEST_F(BriefChannel, DigiStripHasTwoMetersAndNoPhantomOrGain) {
-    show_bank(3);
-    EXPECT_TRUE(strip(0)->meter(1)->isVisible());
-    EXPECT_FALSE(strip(0)->phantom()->isVisible());
-    EXPECT_FALSE(strip(0)->gain()->isVisible());
-    EXPECT_FALSE(strip(4)->pan()->isVisible());
-    show_bank(0);
-    EXPECT_FALSE(strip(0)->meter(1)->isVisible());
-    EXPECT_TRUE(strip(0)->phantom()->isVisible());
+TEST_F(BriefChannel, StripPartsFollowTheChannelKind) {
+    struct Case {
+        int bank, strip;
+        bool second_meter, gain, gate, lamps, phantom, pan, sends;
+        bool mute_in_lamps;
+        const char* comp_label;
+    } cases[] = {
+        {0, 0, false, true, true, true, true, true, true, false, "C"},          // input
+        {3, 0, true, false, false, true, false, true, true, true, "C"},         // DIGI
+        {3, 4, false, false, false, false, false, false, true, false, "C"},     // FX 1: no lamps, no 48v
+        {4, 0, false, false, false, true, false, false, false, false, "COMP"},  // AUX 1
+        {0, 3, false, true, true, true, true, true, true, false, "C"},          // back to an input
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bank << " " << c.strip);
+        show_bank(c.bank);
+        WdgInputStrip* w = strip(c.strip);
+        EXPECT_EQ(w->meter(1)->isVisible(), c.second_meter);
+        EXPECT_EQ(w->gain()->isVisible(), c.gain);
+        EXPECT_EQ(w->gate_label()->isVisible(), c.gate);
+        EXPECT_EQ(w->gate_lamp()->isVisible(), c.gate);
+        EXPECT_EQ(w->comp_lamp()->isVisible(), c.lamps);
+        EXPECT_EQ(w->phantom()->isVisible(), c.phantom);
+        EXPECT_EQ(w->pan_row()->isVisible(), c.pan);
+        EXPECT_EQ(w->send_panel()->isVisible(), c.sends);
+        EXPECT_EQ(w->comp_label()->text(), c.comp_label);
+        EXPECT_EQ(w->mute()->parentWidget(), c.mute_in_lamps ? w->lamps() : w->button_row());
+        EXPECT_EQ(w->solo()->parentWidget(), w->mute()->parentWidget());
+        EXPECT_TRUE(w->mute()->isVisible());
+    }
+}
+
+TEST_F(BriefChannel, LampsFollowGateAndCompressor) {
+    struct Case {
+        int bank, strip, kind, channel, code;
+        KObject* (WdgInputStrip::*lamp)() const;
+    } cases[] = {{0, 1, KIND_INPUT, 1, 2, &WdgInputStrip::gate_lamp},
+                 {0, 1, KIND_INPUT, 1, 29, &WdgInputStrip::comp_lamp},
+                 {4, 2, KIND_AUX, 2, 68, &WdgInputStrip::comp_lamp}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        show_bank(c.bank);
+        KObject* lamp = (strip(c.strip)->*c.lamp)();
+        const uint16_t slot = slot_of(c.kind, c.channel, c.code);
+        dc_set_notify(slot, 0);
+        EXPECT_FALSE(lamp->is_checked());
+        dc_set_notify(slot, 1);
+        EXPECT_TRUE(lamp->is_checked());
+    }
+}
+
+TEST_F(BriefChannel, LogoSitsAboveTheMainBox) {
+    settle();
+    auto* column = static_cast<QWidget*>(st()->main_label->parentWidget()->parentWidget());
+    WdgImage* logo = column->findChild<WdgImage*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->picture().size(), QSize(140, 36));
+    EXPECT_EQ(logo->contentsRect().size(), QSize(140, 36));
+    EXPECT_LT(logo->geometry().bottom(), st()->main_label->parentWidget()->y());
+    EXPECT_TRUE(logo->isVisible());
+}
+
+// At the page's size in the window every send overview has room for the
+// bars' numbers; a shorter page drops them rather than stacking them.
+TEST_F(BriefChannel, SendNumbersShowAtTheRealHeightOnly) {
+    for (int height : {kHeight, 600}) {
+        SCOPED_TRACE(height);
+        page->set_size(kWidth, height);
+        page->resize(kWidth, height);
+        show_bank(0);
+        settle();
+        for (int s = 0; s < BC_STRIPS; ++s) {
+            const WdgSendPanel* panel = strip(s)->send_panel();
+            for (int g = 0; g < WDG_SEND_GROUPS; ++g)
+                for (int i = 0; i < WDG_SEND_BARS[g]; ++i)
+                    EXPECT_EQ(panel->label(g, i)->isVisible(), height == kHeight) << s << " " << g << " " << i;
+            EXPECT_LE(panel->group(WDG_SEND_MAIN)->geometry().bottom(), panel->contentsRect().bottom()) << s;
+        }
+    }
 }
 
 TEST_F(BriefChannel, SelectingAStereoLinkedInputChecksBothStrips) {

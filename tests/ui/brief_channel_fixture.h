@@ -1,8 +1,11 @@
 #pragma once
-// The channel overview page built alone on an offscreen 1280 x 652 area, fed
-// by the store through the page hook as the screen tree would feed it.
+// The channel overview page built alone on an offscreen area of the size it
+// has in the 1280 x 800 window (under the tab bar, inside the root's
+// padding), fed by the store through the page hook as the screen tree would
+// feed it.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <memory>
 #include <string>
@@ -17,8 +20,14 @@
 #include "ui/screens/scr_brief_channel_state.h"
 #include "ui/widgets/wdg_input_strip.h"
 
+// The page's size in the window: 1280 x 800 less the root's padding of 4
+// and the 48-pixel tab bar with its gap of 4.
+inline constexpr int BRIEF_PAGE_WIDTH = 1272, BRIEF_PAGE_HEIGHT = 740;
+
 class BriefChannel : public ::testing::Test {
 protected:
+    static constexpr int kWidth = BRIEF_PAGE_WIDTH, kHeight = BRIEF_PAGE_HEIGHT;
+
     static void SetUpTestSuite() { ASSERT_TRUE(host_resources_init()); }
 
     void SetUp() override {
@@ -26,8 +35,8 @@ protected:
         dc_forget_pending();
         scr_current_bank = 0;
         page = std::make_unique<ScrPageHost>(nullptr);
-        page->set_size(1280, 652);
-        page->resize(1280, 652);
+        page->set_size(kWidth, kHeight);
+        page->resize(kWidth, kHeight);
         page->style().set_bg_color(0x0000).set_bg_opa(255);
         scr_brief_channel_desc.create(page.get(), SCR_PAGE_BRIEF_CHANNEL);
         shown = page.get();
@@ -53,8 +62,15 @@ protected:
         kobject_update_layout(page.get());
         pointer_tap(w, w->rect().center());
     }
-    void save(const std::string& name) {
+    // Lets the deferred steps (send panel sizing) run, as the event loop
+    // would before the screen shows.
+    void settle() {
         kobject_update_layout(page.get());
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        kobject_update_layout(page.get());
+    }
+    void save(const std::string& name) {
+        settle();
         QDir().mkpath("shots");
         page->grab().save(QString::fromStdString("shots/" + name + ".png"));
     }

@@ -23,8 +23,8 @@ protected:
     void SetUp() override {
         dc_load_defaults();
         page = std::make_unique<ScrPageHost>(nullptr);
-        page->set_size(1280, 652);
-        page->resize(1280, 652);
+        page->set_size(1272, 740);  // the page's size under the tab bar of the 1280 x 800 window
+        page->resize(1272, 740);
         page->style().set_bg_color(0x0000).set_bg_opa(255);
         scr_brief_fader_desc.create(page.get(), SCR_PAGE_BRIEF_FADER);
         shown = page.get();

@@ -13,3 +13,9 @@ TEST(BuiltinImages, EveryPictureDecodesWithTheSizeOfItsHeader) {
     }
     EXPECT_EQ(builtin_image(BuiltinImage::Splash).size(), QSize(480, 160));
 }
+
+TEST(BuiltinImages, PicturePathsNameTheirFile) {
+    EXPECT_EQ(builtin_image_at("builtin:logo.png").size(), QSize(140, 36));
+    for (const char* path : {"builtin:", "builtin:missing.png", "builtin:../builtin/logo.png", "0:res/logo.png", ""})
+        EXPECT_TRUE(builtin_image_at(path).isNull()) << path;
+}

@@ -167,30 +167,56 @@ TEST_F(MeterBridge, RequestsOnlyOnMixingPagesAtMostEvery50ms) {
     EXPECT_TRUE(input_read_pending());
 }
 
+// The label row's glyphs: inside the row, centred over their meters and
+// apart from their neighbours.
+void expect_readable_labels(const KObject* panel, const QList<WdgMeter*>& meters) {
+    const QList<KLabel*> labels = panel->findChildren<KLabel*>();
+    ASSERT_EQ(labels.size(), meters.size());
+    const auto* row = static_cast<const KObject*>(labels[0]->parentWidget());
+    int previous_right = -1;
+    for (int i = 0; i < labels.size(); ++i) {
+        const KLabel* label = labels[i];
+        const QFontMetrics metrics(ui_font(label->resolved_style().text_font));
+        const QRect ink =
+            metrics.tightBoundingRect(label->text()).translated(label->x(), label->y() + metrics.ascent());
+        EXPECT_GE(ink.top(), 0) << i;
+        EXPECT_LT(ink.bottom(), row->height()) << i;
+        EXPECT_GE(ink.left(), 0) << i;
+        EXPECT_LT(ink.right(), row->width()) << i;
+        EXPECT_GT(ink.left(), previous_right) << i;
+        previous_right = ink.right();
+        const int label_centre = label->x() + metrics.horizontalAdvance(label->text()) / 2;
+        EXPECT_NEAR(label_centre, meters[i]->x() + SCR_BRIDGE_METER_WIDTH / 2, 1) << i;
+    }
+}
+
+// No event pass between the resize and the checks: the labels move with the
+// meters, so no frame shows them stacked at the left.
 TEST_F(MeterBridge, EvenGapsAndCentredLabels) {
     for (int width : {1280, 900}) {
+        SCOPED_TRACE(width);
         panel->setFixedWidth(width);
-        kobject_update_layout(&display);
-        QApplication::processEvents();  // the labels follow on the next cycle
         kobject_update_layout(&display);
         auto* row = static_cast<KObject*>(meters[0]->parentWidget());
         const int pad = row->resolved_style().pad_left;
         const int gap = (row->width() - 2 * pad - SCR_BRIDGE_METERS * SCR_BRIDGE_METER_WIDTH) / SCR_BRIDGE_METERS;
-        EXPECT_EQ(meters[0]->x() - pad, gap / 2) << width;
+        EXPECT_EQ(meters[0]->x() - pad, gap / 2);
         for (int i = 1; i < SCR_BRIDGE_METERS; ++i)
-            EXPECT_EQ(meters[i]->x() - meters[i - 1]->x(), SCR_BRIDGE_METER_WIDTH + gap) << width << " " << i;
-        const QFontMetrics metrics(ui_font(12));
-        for (KLabel* label : panel->findChildren<KLabel*>()) {
-            const int i = int(panel->findChildren<KLabel*>().indexOf(label));
-            const int label_centre = label->x() + metrics.horizontalAdvance(label->text()) / 2;
-            EXPECT_NEAR(label_centre, meters[i]->x() + SCR_BRIDGE_METER_WIDTH / 2, 1) << width << " " << i;
-        }
+            EXPECT_EQ(meters[i]->x() - meters[i - 1]->x(), SCR_BRIDGE_METER_WIDTH + gap) << i;
+        expect_readable_labels(panel, meters);
     }
     for (int ch = 0; ch < 24; ++ch) set_meter_byte(KIND_INPUT, ch, ch - 20);
     tick();
     const QString dir = QCoreApplication::applicationDirPath() + "/scr_render";
     QDir().mkpath(dir);
     EXPECT_TRUE(panel->grab().save(dir + "/meter_bridge.png"));
+}
+
+// The bridge the channel page made in its footer, as the screen first shows.
+TEST_F(MeterBridge, LabelsReadableOnTheFreshScreen) {
+    EXPECT_EQ(panel->parentWidget()->width(), panel->width());
+    EXPECT_GT(panel->width(), 1200);
+    expect_readable_labels(panel, meters);
 }
 
 class PhonesPopup : public ScrScreen {

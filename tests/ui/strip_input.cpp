@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "strip_fixture.h"
 #include "ui/widgets/wdg_button.h"
@@ -76,6 +77,28 @@ TEST_F(InputStripTest, SecondMeterHidesForMonoChannels) {
     EXPECT_FALSE(strip->meter(0)->isHidden());
     wdg_input_strip_show_second_meter(strip.get(), true);
     EXPECT_FALSE(strip->meter(1)->isHidden());
+}
+
+// A stereo strip hides the button row and puts M and S beside the lamps.
+TEST_F(InputStripTest, MuteAndSoloMoveBetweenTheButtonRowAndTheLamps) {
+    auto order = [](const QWidget* holder) {
+        std::vector<const QObject*> kids;
+        for (const QObject* o : holder->children())
+            if (o->isWidgetType()) kids.push_back(o);
+        return kids;
+    };
+    strip->place_mute_solo(strip->lamps());
+    EXPECT_EQ(order(strip->lamps()),
+              (std::vector<const QObject*>{strip->gate_label(), strip->gate_lamp(), strip->comp_label(),
+                                           strip->comp_lamp(), strip->mute(), strip->solo()}));
+    EXPECT_EQ(order(strip->button_row()), (std::vector<const QObject*>{strip->phantom()}));
+    strip->place_mute_solo(strip->button_row());
+    strip->place_mute_solo(strip->button_row());
+    EXPECT_EQ(order(strip->button_row()),
+              (std::vector<const QObject*>{strip->phantom(), strip->mute(), strip->solo()}));
+    strip_test::lay_out(strip.get(), 140, 272);
+    EXPECT_FALSE(strip->mute()->isHidden());
+    EXPECT_GT(strip->solo()->x(), strip->mute()->geometry().right());
 }
 
 TEST_F(InputStripTest, TextsAndLamps) {

@@ -125,6 +125,39 @@ TEST_F(SendPanelTest, BarRowsEquallySpacedInAllBoxesAfterAResize) {
     }
 }
 
+// Rows of bars never overlap one another or leave their box, whatever the
+// height: a panel too low for the numbers shows the bars alone.
+TEST_F(SendPanelTest, RowsStayApartAndInsideTheirBoxes) {
+    wdg_send_panel_set_channel(panel.get(), kInput, 0);
+    struct Case {
+        int height;
+        bool numbered;
+    } cases[] = {{258, true}, {256, true}, {255, false}, {214, false}, {184, false}, {420, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.height);
+        strip_test::lay_out(panel.get(), 128, c.height);
+        strip_test::run_events(10);
+        kobject_update_layout(panel.get());
+        int previous_box_bottom = -1;
+        for (int g = 0; g < WDG_SEND_GROUPS; ++g) {
+            const KObject* box = panel->group(g);
+            EXPECT_GT(box->y(), previous_box_bottom) << g;
+            previous_box_bottom = box->geometry().bottom();
+            const QRect inside(box->mapTo(panel.get(), box->contentsRect().topLeft()), box->contentsRect().size());
+            int previous_row_bottom = -1;
+            for (int i = 0; i < WDG_SEND_BARS[g]; ++i) {
+                const QWidget* row = panel->bar(g, i)->parentWidget();
+                const QRect r(row->mapTo(panel.get(), QPoint()), row->size());
+                EXPECT_TRUE(inside.contains(r)) << g << " " << i;
+                EXPECT_GT(r.top(), previous_row_bottom) << g << " " << i;
+                previous_row_bottom = r.bottom();
+                EXPECT_EQ(panel->label(g, i)->isVisible(), c.numbered) << g << " " << i;
+            }
+        }
+        EXPECT_LE(previous_box_bottom, panel->contentsRect().bottom());
+    }
+}
+
 TEST(SendBoxHeight, GapComesFromTheHeightLeftAndNeverGoesNegative) {
     // 258 high, boxes of 22 overhead, rows of 14: (258 - 66 - 168 - 22) / 9 = 0.
     EXPECT_EQ(wdg_send_box_height(258, 22, 14, 2), 22 + 28 + 0 + 2);

@@ -2,9 +2,11 @@
 #include <QImage>
 #include <QString>
 
-// Where widgets read their resource pictures ("0:res/..."): the host installs
-// its resource disk reader at start-up; without one, or for a picture it
+// Where widgets read their resource pictures ("0:res/..." from the resource
+// disk, KIT_BUILTIN_PICTURE + file name for those the program carries): the
+// host installs its reader at start-up; without one, or for a picture it
 // cannot read, the reader returns a null image, which draws as nothing.
+inline constexpr char KIT_BUILTIN_PICTURE[] = "builtin:";
 using PictureReader = QImage (*)(const QString& path);
 void kit_set_picture_reader(PictureReader reader);
 QImage kit_picture(const QString& path);

@@ -1,10 +1,11 @@
+#include <initializer_list>
+
 #include "core/channel_links.h"
 #include "core/channel_names.h"
 #include "core/slots.h"
 #include "scr_brief_channel_state.h"
 #include "ui/widgets/wdg_button.h"
 #include "ui/widgets/wdg_input_strip.h"
-#include "ui/widgets/wdg_pan_bar.h"
 #include "ui/widgets/wdg_send_panel.h"
 
 namespace {
@@ -35,29 +36,38 @@ void assign_pairs(ScrBriefChannelState* st, const ChannelBank& bank) {
     }
 }
 
+// Every kind starts from the input look: all parts shown, M and S in the button row.
 void configure_common(WdgInputStrip* w, const BcAssign& a) {
     wdg_input_strip_set_name(w, channel_display_name(a.kind, a.channel));
-    for (QWidget* part : {static_cast<QWidget*>(w->pan()), static_cast<QWidget*>(w->gain()),
-                          static_cast<QWidget*>(w->gate_lamp()), static_cast<QWidget*>(w->phantom())})
+    for (QWidget* part : std::initializer_list<QWidget*>{w->pan_row(), w->gain(), w->lamps(), w->gate_label(),
+                                                         w->gate_lamp(), w->button_row(), w->phantom()})
         part->show();
+    w->place_mute_solo(w->button_row());
+    w->info_row()->set_height(LV_SIZE_CONTENT);
+    w->lamps()->set_size(32, LV_SIZE_CONTENT);
+    w->comp_label()->set_text(QStringLiteral("C"));
 }
 
+// The stereo DIGI strip: M and S move up beside the C lamp, in a row as high
+// as the button row it replaces.
 void configure_digi(WdgInputStrip* w) {
     wdg_input_strip_show_second_meter(w, true);
-    w->gain()->hide();
-    w->gate_lamp()->hide();
-    w->phantom()->hide();
+    for (QWidget* part : std::initializer_list<QWidget*>{w->gain(), w->gate_label(), w->gate_lamp(), w->button_row()})
+        part->hide();
+    w->place_mute_solo(w->lamps());
+    w->info_row()->set_height(LV_PCT(12));
+    w->lamps()->set_size(LV_PCT(100), LV_PCT(100));
 }
 
 void configure_bus(WdgInputStrip* w, const BcAssign& a) {
-    w->pan()->hide();
-    w->gain()->hide();
-    w->gate_lamp()->hide();
-    w->phantom()->hide();
-    if (a.kind == KIND_FX) w->comp_lamp()->hide();
+    for (QWidget* part :
+         std::initializer_list<QWidget*>{w->pan_row(), w->gain(), w->gate_label(), w->gate_lamp(), w->phantom()})
+        part->hide();
+    w->lamps()->set_width(LV_PCT(100));
+    if (a.kind == KIND_FX) w->lamps()->hide();
     if (a.kind == KIND_AUX) {
         wdg_input_strip_show_send_panel(w, false);
-        w->comp_lamp()->show();
+        w->comp_label()->set_text(QStringLiteral("COMP"));
     }
 }
 

@@ -4,9 +4,11 @@
 #include "core/slots.h"
 #include "scr_brief_channel_state.h"
 #include "scr_nav.h"
+#include "ui/kit/pictures.h"
 #include "ui/kit/wdg_style.h"
 #include "ui/widgets/wdg_button.h"
 #include "ui/widgets/wdg_fader.h"
+#include "ui/widgets/wdg_image.h"
 #include "ui/widgets/wdg_strip_base.h"
 #include "values/i18n.h"
 #include "values/val_format.h"
@@ -78,6 +80,9 @@ void bc_build_main(ScrBriefChannelState* st, KObject* row) {
     KObject* col = wdg_obj_create(row);
     wdg_style_box(col, 180, LV_PCT(100), 0, 0, 0, 0, 0);
     wdg_style_flex(col, 1, 2, 2, 2, 4);
+    WdgImage* logo = wdg_image_create(col, QString(KIT_BUILTIN_PICTURE) + "logo.png");
+    logo->style().set_pad_bottom(4);
+    logo->set_size(140, 36 + 4);  // the 140 x 36 picture, kept when it is missing
     KObject* box = wdg_obj_create(col);
     wdg_style_box(box, LV_PCT(100), -1, 6, 255, 0x1106, 4, 0);
     wdg_style_flex(box, 1, 2, 2, 2, 8);

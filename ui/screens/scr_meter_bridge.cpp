@@ -26,7 +26,9 @@ namespace {
 
 constexpr int POLL_MS = 100;
 constexpr int REQUEST_MS = 50;
-constexpr int LABEL_FONT = 12;
+// The row is 12 high: the 10-pixel font keeps the glyphs inside it and the
+// labels of neighbouring meters apart.
+constexpr int LABEL_FONT = 10;
 
 struct BridgeEntry {
     char label[8];
@@ -80,16 +82,16 @@ WdgMeter* build_meter(QWidget* row) {
     return meter;
 }
 
-// Centres every label over its meter, measured with the labels' font.
-void centre_labels() {
-    if (scr_footer_panel) kobject_update_layout(scr_footer_panel);
+// Centres every label over its meter, measured with the labels' font. The
+// meters' places come from the spacing itself, so the labels move in the same
+// pass instead of showing stacked at the left until the layout settles.
+void centre_labels(const ScrMeterBridgeRow* row) {
     const QFontMetrics metrics(ui_font(LABEL_FONT));
-    for (BridgeEntry& e : entries) {
-        if (!e.label_obj || !e.meter) continue;
-        const int text_width = metrics.horizontalAdvance(e.label_obj->text());
-        const auto* row = static_cast<const KObject*>(e.meter->parentWidget());
-        const int meter_x = e.meter->x() - row->resolved_style().pad_left;
-        e.label_obj->set_x(meter_x - (text_width - SCR_BRIDGE_METER_WIDTH) / 2);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        KLabel* label = entries[i].label_obj;
+        if (!label) continue;
+        const int text_width = metrics.horizontalAdvance(label->text());
+        label->set_x(row->meter_x(int(i)) - (text_width - SCR_BRIDGE_METER_WIDTH) / 2);
     }
 }
 
@@ -117,7 +119,7 @@ KObject* scr_footer_panel_create(QWidget* parent) {
     build_line(panel);
     auto* row = new ScrMeterBridgeRow(panel);
     for (BridgeEntry& e : entries) e.meter = build_meter(row);
-    QObject::connect(row, &ScrMeterBridgeRow::spaced, row, [row] { QTimer::singleShot(0, row, &centre_labels); });
+    QObject::connect(row, &ScrMeterBridgeRow::spaced, row, [row] { centre_labels(row); });
     auto* timer = new QTimer(panel);
     QObject::connect(timer, &QTimer::timeout, timer, &scr_meter_bridge_poll);
     timer->start(POLL_MS);

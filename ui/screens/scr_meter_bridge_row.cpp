@@ -24,9 +24,11 @@ void ScrMeterBridgeRow::space_meters() {
     if (meters == 0) return;
     const int gap = (width() - s.pad_left - s.pad_right - 2 * s.border_width - widths) / SCR_BRIDGE_METERS;
     int x = gap / 2;
+    size_t i = 0;
     for (QObject* child : children()) {
         if (auto* meter = qobject_cast<KObject*>(child)) {
             meter->set_x(x);
+            if (i < xs_.size()) xs_[i++] = x;
             x += meter->resolve_width(0) + gap;
         }
     }

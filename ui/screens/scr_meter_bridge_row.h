@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include "ui/kit/kobject.h"
 
 constexpr int SCR_BRIDGE_METERS = 37;
@@ -11,12 +13,17 @@ class ScrMeterBridgeRow : public KObject {
 public:
     explicit ScrMeterBridgeRow(QWidget* parent);
 
+    // Where meter i starts in the row's content box since the last spacing.
+    int meter_x(int i) const { return xs_[size_t(i)]; }
+
 signals:
-    void spaced();  // the meters moved; labels follow once the layout settles
+    void spaced();  // the meters moved: their labels follow
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
     void space_meters();
+
+    std::array<int, SCR_BRIDGE_METERS> xs_{};
 };

@@ -89,7 +89,7 @@ void WdgInputStrip::build_right(KObject* column) {
     wdg_button_set_text(name_, "CHx");
     build_info_row(column);
     WdgButton* row[3];
-    wdg_button_row_create(column, LV_PCT(12), {{"48v", 1}, {"M", 1}, {"S", 3}}, row);
+    buttons_ = wdg_button_row_create(column, LV_PCT(12), {{"48v", 1}, {"M", 1}, {"S", 3}}, row);
     phantom_ = row[0];
     phantom_->set_scrollable(false);
     mute_ = row[1];
@@ -101,20 +101,20 @@ void WdgInputStrip::build_right(KObject* column) {
 }
 
 void WdgInputStrip::build_info_row(KObject* column) {
-    KObject* info = wdg_box_create(column, LV_PCT(100), LV_SIZE_CONTENT);
-    info->set_clickable(false);
-    info->set_scrollable(false);
-    info->style().set_text_font(kSmallFont);
-    wdg_style_flex(info, KFLEX_ROW, KFLEX_SPACE_AROUND, KFLEX_CENTER, KFLEX_CENTER, 4);
-    gain_ = white_label(info, "GAIN\n-119.9dB");
+    info_ = wdg_box_create(column, LV_PCT(100), LV_SIZE_CONTENT);
+    info_->set_clickable(false);
+    info_->set_scrollable(false);
+    info_->style().set_text_font(kSmallFont);
+    wdg_style_flex(info_, KFLEX_ROW, KFLEX_SPACE_AROUND, KFLEX_CENTER, KFLEX_CENTER, 4);
+    gain_ = white_label(info_, "GAIN\n-119.9dB");
 
-    KObject* lamps = wdg_box_create(info, 32, LV_SIZE_CONTENT);
-    lamps->style().set_text_color(0xFFFF).set_pad_column(3).set_pad_row(0);
-    wdg_style_flex(lamps, KFLEX_ROW_WRAP, KFLEX_CENTER, KFLEX_CENTER, KFLEX_CENTER, -1);
-    new KLabel(lamps, QStringLiteral("G"));
-    gate_ = make_lamp(lamps, 0x1FA0);
-    new KLabel(lamps, QStringLiteral("C"));
-    comp_ = make_lamp(lamps, 0xD040);
+    lamps_ = wdg_box_create(info_, 32, LV_SIZE_CONTENT);
+    lamps_->style().set_text_color(0xFFFF).set_pad_column(3).set_pad_row(0);
+    wdg_style_flex(lamps_, KFLEX_ROW_WRAP, KFLEX_CENTER, KFLEX_CENTER, KFLEX_CENTER, -1);
+    gate_label_ = new KLabel(lamps_, QStringLiteral("G"));
+    gate_ = make_lamp(lamps_, 0x1FA0);
+    comp_label_ = new KLabel(lamps_, QStringLiteral("C"));
+    comp_ = make_lamp(lamps_, 0xD040);
 }
 
 void WdgInputStrip::build_eq(KObject* column) {
@@ -133,14 +133,14 @@ void WdgInputStrip::build_eq(KObject* column) {
 }
 
 void WdgInputStrip::build_pan_row(KObject* column) {
-    KObject* row = wdg_box_create(column, LV_PCT(100), LV_SIZE_CONTENT);
-    row->set_clickable(false);
-    row->style().set_text_color(0xFFFF).set_text_font(kSmallFont);
-    wdg_style_flex(row, KFLEX_ROW, KFLEX_CENTER, KFLEX_CENTER, KFLEX_CENTER, 2);
-    new KLabel(row, QStringLiteral("L"));
-    pan_ = wdg_pan_bar_create(row);
+    pan_row_ = wdg_box_create(column, LV_PCT(100), LV_SIZE_CONTENT);
+    pan_row_->set_clickable(false);
+    pan_row_->style().set_text_color(0xFFFF).set_text_font(kSmallFont);
+    wdg_style_flex(pan_row_, KFLEX_ROW, KFLEX_CENTER, KFLEX_CENTER, KFLEX_CENTER, 2);
+    new KLabel(pan_row_, QStringLiteral("L"));
+    pan_ = wdg_pan_bar_create(pan_row_);
     wdg_style_box(pan_, LV_SIZE_CONTENT, LV_SIZE_CONTENT, 0, 0, 0, 0, 0);
-    new KLabel(row, QStringLiteral("R"));
+    new KLabel(pan_row_, QStringLiteral("R"));
 }
 
 void WdgInputStrip::show_send_panel(bool on) {
@@ -151,6 +151,14 @@ void WdgInputStrip::show_send_panel(bool on) {
         body_->set_flex_grow(1);
     }
     sends_->setVisible(on);
+}
+
+void WdgInputStrip::place_mute_solo(KObject* holder) {
+    for (WdgButton* b : {mute_, solo_}) {
+        if (b->parentWidget() == holder) continue;
+        b->setParent(holder);
+        b->show();
+    }
 }
 
 WdgInputStrip* wdg_input_strip_create(QWidget* parent) { return new WdgInputStrip(parent); }

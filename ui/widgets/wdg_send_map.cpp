@@ -31,11 +31,21 @@ WdgSendBar wdg_send_bar_of_slot(int kind, int channel, uint16_t slot) {
     return bar_of_code(kind, info.code);
 }
 
-int wdg_send_box_height(int height, int overhead, int row, int rows_in_box) {
+namespace {
+// Height left once every box and row has its minimum: the boxes, their rows,
+// the panel's two gaps of 8 and each box's gap of 2 under its title.
+int spare_height(int height, int overhead, int row) {
     int rows = 0;
     for (int n : WDG_SEND_BARS) rows += n * row;
+    return height - WDG_SEND_GROUPS * overhead - rows - 22;
+}
+}  // namespace
+
+bool wdg_send_rows_fit(int height, int overhead, int row) { return spare_height(height, overhead, row) >= 0; }
+
+int wdg_send_box_height(int height, int overhead, int row, int rows_in_box) {
     const int gaps = WDG_SEND_BARS[0] - 1 + WDG_SEND_BARS[1] - 1 + WDG_SEND_BARS[2] - 1;
     // A panel too low for its rows gets no extra space rather than boxes that cut them.
-    const int m = std::max(0, (height - WDG_SEND_GROUPS * overhead - rows - 22) / gaps);
+    const int m = std::max(0, spare_height(height, overhead, row) / gaps);
     return overhead + rows_in_box * row + m + 2;
 }

@@ -19,3 +19,5 @@ WdgSendBar wdg_send_bar_of_slot(int kind, int channel, uint16_t slot);
 // in all three boxes: height = the panel's content height, overhead = one
 // box's border, vertical padding and title line, row = one bar row's height.
 int wdg_send_box_height(int height, int overhead, int row, int rows_in_box);
+// Whether the three boxes with rows of that height fit the content height.
+bool wdg_send_rows_fit(int height, int overhead, int row);

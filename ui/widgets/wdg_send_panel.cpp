@@ -16,7 +16,8 @@
 namespace {
 constexpr int kFont = 12;
 constexpr int kTitleHeight = 12;
-constexpr int kRowHeight = 14;  // the bar labels; the bars are 8 high
+constexpr int kRowHeight = 14;  // the bar labels
+constexpr int kBarHeight = 8;
 constexpr int kBoxBorder = 1;
 constexpr int kBoxPadVer = 4;
 constexpr int kBoxOverhead = 2 * kBoxBorder + 2 * kBoxPadVer + kTitleHeight;
@@ -41,7 +42,7 @@ void color_bar(WdgBar* bar, uint16_t color) {
 
 WdgBar* make_bar(QWidget* row) {
     WdgBar* bar = wdg_bar_create(row, kPostColor);
-    bar->set_height(8);
+    bar->set_height(kBarHeight);
     bar->set_flex_grow(1);
     bar->style().set_border_width(1).set_border_color(0xD6DB).set_border_opa(76);
     bar->set_value(50);
@@ -56,18 +57,17 @@ WdgSendPanel::WdgSendPanel(QWidget* parent) : KObject(parent) {
     wdg_style_flex(this, KFLEX_COLUMN, KFLEX_SPACE_BETWEEN, KFLEX_CENTER, KFLEX_CENTER, 8);
     set_clickable(false);
 
-    KLabel* labels[12];
-    boxes_[WDG_SEND_AUX] = make_group("AUX", kAuxNames, 8, &bars_[0], &labels[0]);
-    boxes_[WDG_SEND_FX] = make_group("FX", kFxNames, 2, &bars_[8], &labels[8]);
-    boxes_[WDG_SEND_MAIN] = make_group("MAIN", kMainNames, 2, &bars_[10], &labels[10]);
+    boxes_[WDG_SEND_AUX] = make_group("AUX", kAuxNames, 8, &bars_[0], &labels_[0]);
+    boxes_[WDG_SEND_FX] = make_group("FX", kFxNames, 2, &bars_[8], &labels_[8]);
+    boxes_[WDG_SEND_MAIN] = make_group("MAIN", kMainNames, 2, &bars_[10], &labels_[10]);
     boxes_[WDG_SEND_AUX]->set_flex_grow(1);
     boxes_[WDG_SEND_FX]->set_height(LV_PCT(20));
     boxes_[WDG_SEND_MAIN]->set_height(LV_PCT(20));
 
     const QFontMetrics fm(ui_font(kFont));
     int widest = 0;
-    for (KLabel* l : labels) widest = std::max(widest, fm.horizontalAdvance(l->text()));
-    for (KLabel* l : labels) l->set_width(widest);
+    for (KLabel* l : labels_) widest = std::max(widest, fm.horizontalAdvance(l->text()));
+    for (KLabel* l : labels_) l->set_width(widest);
 }
 
 KObject* WdgSendPanel::make_group(const char* title, const char* const* names, int n, WdgBar** bars, KLabel** labels) {
@@ -107,6 +107,7 @@ KObject* WdgSendPanel::make_group(const char* title, const char* const* names, i
 }
 
 WdgBar* WdgSendPanel::bar(int g, int i) const { return bars_[size_t(first_bar(g) + i)]; }
+KLabel* WdgSendPanel::label(int g, int i) const { return labels_[size_t(first_bar(g) + i)]; }
 
 void WdgSendPanel::set_channel(int kind, int channel) {
     kind_ = kind;
@@ -137,8 +138,11 @@ void WdgSendPanel::resize_groups() {
     const KStyle s = resolved_style();
     const int border = s.border_opa > 0 ? s.border_width : 0;
     const int h = height() - s.pad_top - s.pad_bottom - 2 * border;
+    const bool numbered = wdg_send_rows_fit(h, kBoxOverhead, kRowHeight);
+    for (KLabel* l : labels_) l->setVisible(numbered);
+    const int row = numbered ? kRowHeight : kBarHeight;
     for (int g : {WDG_SEND_FX, WDG_SEND_MAIN})
-        boxes_[g]->set_height(wdg_send_box_height(h, kBoxOverhead, kRowHeight, WDG_SEND_BARS[g]));
+        boxes_[g]->set_height(wdg_send_box_height(h, kBoxOverhead, row, WDG_SEND_BARS[g]));
 }
 
 WdgSendPanel* wdg_send_panel_create(QWidget* parent) { return new WdgSendPanel(parent); }

@@ -10,7 +10,8 @@ class WdgBar;
 // The send overview of one channel: boxes of level bars for its AUX, FX and
 // MAIN sends; a bar turns green while its send is PRE. The FX and MAIN boxes
 // are sized after every size change so that the bar rows of all three boxes
-// are equally spaced. Default size 128 x 258. UI thread only.
+// are equally spaced; a panel too low for the bars' numbers shows the bars
+// alone. Default size 128 x 258. UI thread only.
 class WdgSendPanel : public KObject {
     Q_OBJECT
 public:
@@ -18,6 +19,7 @@ public:
 
     KObject* group(int g) const { return boxes_[g]; }
     WdgBar* bar(int g, int i) const;
+    KLabel* label(int g, int i) const;
     int kind() const { return kind_; }
     int channel() const { return channel_; }
 
@@ -33,6 +35,7 @@ private:
 
     std::array<KObject*, WDG_SEND_GROUPS> boxes_{};
     std::array<WdgBar*, 12> bars_{};  // AUX 1-8, FX 1-2, MAIN L-R
+    std::array<KLabel*, 12> labels_{};
     int kind_ = 0, channel_ = 0;
     bool resize_pending_ = false;
 };

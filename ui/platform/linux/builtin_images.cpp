@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "res_images.h"
+#include "ui/kit/pictures.h"
 
 namespace {
 
@@ -34,6 +35,15 @@ QByteArray bytes_of(BuiltinImage which) {
 }  // namespace
 
 QImage builtin_image(BuiltinImage which) { return QImage::fromData(bytes_of(which), "PNG"); }
+
+QImage builtin_image_at(const QString& path) {
+    const QLatin1String prefix(KIT_BUILTIN_PICTURE);
+    if (!path.startsWith(prefix)) return {};
+    const QString file = path.mid(prefix.size());
+    if (file.isEmpty() || file.contains(QLatin1Char('/'))) return {};
+    QFile picture(QStringLiteral(":/builtin/") + file);
+    return picture.open(QIODevice::ReadOnly) ? QImage::fromData(picture.readAll(), "PNG") : QImage();
+}
 
 bool builtin_image_size(BuiltinImage which, int& width, int& height) {
     const QByteArray data = bytes_of(which);

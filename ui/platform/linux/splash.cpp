@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
@@ -27,7 +28,6 @@ public:
           picture_(splash_picture()) {
         setAttribute(Qt::WA_TranslucentBackground);
         setFixedSize(WIDTH, HEIGHT);
-        setWindowOpacity(0);
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             move(screen->availableGeometry().center() - rect().center());
         }
@@ -51,17 +51,22 @@ protected:
         QPainterPath outline;
         outline.addRoundedRect(rect(), CORNER_RADIUS, CORNER_RADIUS);
         p.setClipPath(outline);
+        p.setOpacity(opacity_);
         p.drawImage(0, 0, picture_);
     }
 
 private:
+    // The picture itself fades over the transparent window: window opacity is
+    // missing on some platforms (offscreen, some Wayland compositors).
     void step() {
         const qint64 elapsed = started_.elapsed();
-        setWindowOpacity(std::min<qreal>(1.0, qreal(elapsed) / FADE_MS));
+        opacity_ = std::min<qreal>(1.0, qreal(elapsed) / FADE_MS);
+        update();
         if (elapsed >= FADE_MS) fade_.stop();
     }
 
     QImage picture_;
+    qreal opacity_ = 0;
     QTimer fade_;
     QElapsedTimer started_;
 };
