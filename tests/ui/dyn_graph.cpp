@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "eq_graph_fixture.h"
@@ -68,12 +69,15 @@ TEST_F(DynGraph, DraggingTheHandles) {
     EXPECT_EQ(changes, 1);
     wdg_dyn_graph_set_threshold(g.get(), -20);
 
+    // The plot's size follows the font, so the threshold point may lie between
+    // two rows: `level` is the top row not above it.
+    const int level = int(std::ceil(d().trace[1].y()));
     emit g->pressed(at(2));
-    emit g->pressing(QPoint(at(2).x(), at(1).y() + 5));  // below the threshold point
+    emit g->pressing(QPoint(at(2).x(), level + 5));  // below the threshold point
     EXPECT_DOUBLE_EQ(wdg_dyn_graph_get_ratio(g.get()), 2);
-    emit g->pressing(QPoint(at(2).x(), at(1).y()));
+    emit g->pressing(QPoint(at(2).x(), level));
     EXPECT_DOUBLE_EQ(wdg_dyn_graph_get_ratio(g.get()), 2);
-    emit g->pressing(QPoint(at(2).x(), at(1).y() - 1));  // just above
+    emit g->pressing(QPoint(at(2).x(), level - 1));  // just above
     EXPECT_DOUBLE_EQ(wdg_dyn_graph_get_ratio(g.get()), 20);
     emit g->pressing(QPoint(at(2).x(), -50));  // above the plot: steepest is 1:1
     EXPECT_DOUBLE_EQ(wdg_dyn_graph_get_ratio(g.get()), 1);
