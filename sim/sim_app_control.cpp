@@ -61,6 +61,12 @@ std::string SimApp::execute(const SimCommand& c) {
         case SimCommandKind::CLIENTS:
             answer = "clients " + std::to_string(server_.clients().size());
             break;
+        case SimCommandKind::SIGNAL:
+            if (c.b == SIM_SIGNAL_OFF)
+                device_.release_signal(int(c.a));
+            else
+                device_.hold_signal(int(c.a), int(c.b));
+            break;
         case SimCommandKind::QUIT:
             quit_ = true;
             break;

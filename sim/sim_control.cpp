@@ -3,12 +3,14 @@
 #include <sstream>
 #include <vector>
 
+#include "core/slots.h"
 #include "sim/sim_faults.h"
 #include "sim/sim_numbers.h"
 
 namespace {
 
-// Argument kinds: i integer in [min, max], p chance 0..1, o on/off, t rest of the line.
+// Argument kinds: i integer in [min, max], l the same or "off" (SIM_SIGNAL_OFF), p chance 0..1,
+// o on/off, t rest of the line.
 struct Argument {
     char kind;
     long min, max;
@@ -21,6 +23,7 @@ struct CommandRow {
 };
 
 constexpr long SLOT_MAX = 3412, WORD_MAX = 0xFFFF, INDEX_MAX = 50, LONG_MS = SIM_LONGEST_MS;
+constexpr long SIGNAL_MIN = -128, SIGNAL_MAX = 20;  // dBFS a source can be held at
 
 const std::vector<CommandRow>& rows() {
     static const std::vector<CommandRow> table = {
@@ -40,6 +43,7 @@ const std::vector<CommandRow>& rows() {
         {"delay", SimCommandKind::DELAY, {{'i', 0, LONG_MS}}},
         {"lamps", SimCommandKind::LAMPS, {}},
         {"clients", SimCommandKind::CLIENTS, {}},
+        {"signal", SimCommandKind::SIGNAL, {{'i', 0, INPUT_COUNT - 1}, {'l', SIGNAL_MIN, SIGNAL_MAX}}},
         {"quit", SimCommandKind::QUIT, {}},
     };
     return table;
@@ -61,7 +65,12 @@ bool parse_argument(const Argument& arg, std::istringstream& words, SimCommand& 
     if (!(words >> word)) return false;
     if (arg.kind == 'p') return sim_parse_chance(word.c_str(), chances++ == 0 ? c.p : c.q);
     long& target = ints++ == 0 ? c.a : c.b;
-    return arg.kind == 'o' ? parse_switch(word, target) : sim_parse_integer(word.c_str(), arg.min, arg.max, target);
+    if (arg.kind == 'o') return parse_switch(word, target);
+    if (arg.kind == 'l' && word == "off") {
+        target = SIM_SIGNAL_OFF;
+        return true;
+    }
+    return sim_parse_integer(word.c_str(), arg.min, arg.max, target);
 }
 
 // The row whose name the line begins with, word by word (the longest such name).

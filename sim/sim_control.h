@@ -8,7 +8,11 @@
 //   set SLOT VALUE | get SLOT | dump | key CODE | fader I POS | encoder I STEP
 //   usb plug DIR | usb pull | lock on|off | silence MS | loss IN OUT
 //   duplicate P | corrupt P | delay MS | lamps | clients | quit
+//   signal CH DB|off  (input channel 0..25 held at DB, -128..20; off: it wanders again)
 // Numbers are decimal or 0x hexadecimal; chances are 0..1.
+
+// signal's level when the source is let go.
+constexpr long SIM_SIGNAL_OFF = -1000;
 
 enum class SimCommandKind {
     SET,
@@ -27,6 +31,7 @@ enum class SimCommandKind {
     DELAY,
     LAMPS,
     CLIENTS,
+    SIGNAL,
     QUIT,
 };
 

@@ -69,4 +69,8 @@ void SimDevice::encoder(int index, int16_t step, SimOutput& out) {
     sim_surface_event(uint16_t(EVENT_ENCODER_FIRST + index), uint16_t(step), out);
 }
 
+void SimDevice::hold_signal(int input, int db) { sim_signal_hold(*state_, input, db); }
+
+void SimDevice::release_signal(int input) { sim_signal_release(*state_, input); }
+
 std::vector<int> SimDevice::lamps_on() const { return sim_lamps_on(*state_); }

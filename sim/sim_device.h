@@ -25,6 +25,8 @@ public:
     void key(uint16_t code, SimOutput& out);
     void fader(int index, uint16_t position, SimOutput& out);  // index 0..50
     void encoder(int index, int16_t step, SimOutput& out);     // index 0..50
+    void hold_signal(int input, int db);                       // the meters show it from the next step
+    void release_signal(int input);
     std::vector<int> lamps_on() const;
 
     const SimState& state() const { return *state_; }

@@ -75,3 +75,7 @@ std::vector<int> sim_lamps_on(const SimState&);  // lamp numbers lit, ascending
 
 // sim_meters.cpp: one step of the meters, sent to the clients that watch them.
 void sim_meters_step(SimState&, SimOutput&);
+// Holds input's source at db until released; released, it wanders again from
+// its level brought back into the wandering range. Other inputs are ignored.
+void sim_signal_hold(SimState&, int input, int db);
+void sim_signal_release(SimState&, int input);

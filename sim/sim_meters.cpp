@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "core/level_bits.h"
@@ -6,10 +7,11 @@
 #include "core/slot_address.h"
 #include "sim/sim_handlers.h"
 
-// Meters: each input's source wanders slowly around -18 dBFS; a bus shows its
-// loudest feed (an unmuted input through its send, or through fader and route
-// for the main bus). Muted channels show -128. Bytes are levels before the
-// channel's own fader, as the program adds that itself.
+// Meters: each input's source wanders slowly around -18 dBFS unless it is
+// held at a level (the signal command); a bus shows its loudest feed (an
+// unmuted input through its send, or through fader and route for the main
+// bus). Muted channels show -128. Bytes are levels before the channel's own
+// fader, as the program adds that itself.
 
 namespace {
 
@@ -21,9 +23,10 @@ constexpr int CODE_IN_MAIN_L = 21;    // main R: 22
 constexpr int CODE_IN_FX_SEND = 25;   // FX 0..1: codes 25, 26
 
 void wander(SimState& state) {
-    for (int8_t& level : state.input_signal) {
-        int step = int(state.noise() % 5) - 2;
-        level = int8_t(std::clamp(level + step, SIGNAL_LOW, SIGNAL_HIGH));
+    for (size_t i = 0; i < state.input_signal.size(); ++i) {
+        int8_t& level = state.input_signal[i];
+        int step = int(state.noise() % 5) - 2;  // drawn for held ones too: the others move as before
+        if (!state.signal_held[i]) level = int8_t(std::clamp(level + step, SIGNAL_LOW, SIGNAL_HIGH));
     }
 }
 
@@ -69,6 +72,19 @@ void put_meter(SimState& state, MeterRef meter, int level, std::vector<uint16_t>
 }
 
 }  // namespace
+
+void sim_signal_hold(SimState& state, int input, int db) {
+    if (input < 0 || input >= INPUT_COUNT) return;
+    state.input_signal[size_t(input)] = int8_t(std::clamp(db, int(INT8_MIN), int(INT8_MAX)));
+    state.signal_held[size_t(input)] = true;
+}
+
+void sim_signal_release(SimState& state, int input) {
+    if (input < 0 || input >= INPUT_COUNT) return;
+    int8_t& level = state.input_signal[size_t(input)];
+    level = int8_t(std::clamp(int(level), SIGNAL_LOW, SIGNAL_HIGH));
+    state.signal_held[size_t(input)] = false;
+}
 
 void sim_meters_step(SimState& state, SimOutput& out) {
     static constexpr struct {

@@ -15,4 +15,5 @@ void sim_state_factory(SimState& state) {
     sim_settings_factory(state.settings, state.identity.name, state.identity.address);
     state.password = state.identity.password;
     state.input_signal.fill(-18);
+    state.signal_held.fill(false);
 }

@@ -41,6 +41,7 @@ struct SimState {
     std::string password;
     std::array<uint16_t, SIM_LAMP_WORDS> lamps{};
     std::array<int8_t, INPUT_COUNT> input_signal{};  // dBFS of each input's source
+    std::array<bool, INPUT_COUNT> signal_held{};     // held sources keep their level
     std::mt19937 noise;
 };
 

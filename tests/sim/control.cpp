@@ -32,6 +32,9 @@ TEST(Control, ParsesEveryCommand) {
         {"delay 40", SimCommandKind::DELAY, 40, 0, 0, 0, ""},
         {"lamps", SimCommandKind::LAMPS, 0, 0, 0, 0, ""},
         {"clients\r", SimCommandKind::CLIENTS, 0, 0, 0, 0, ""},
+        {"signal 0 20", SimCommandKind::SIGNAL, 0, 20, 0, 0, ""},
+        {"signal 25 -128", SimCommandKind::SIGNAL, 25, -128, 0, 0, ""},
+        {"signal 3 off", SimCommandKind::SIGNAL, 3, SIM_SIGNAL_OFF, 0, 0, ""},
         {"quit", SimCommandKind::QUIT, 0, 0, 0, 0, ""},
     };
     for (const Case& c : cases) {
@@ -48,9 +51,31 @@ TEST(Control, ParsesEveryCommand) {
 }
 
 TEST(Control, RefusesBadLines) {
-    for (const char* line : {"", "sets 1 2", "set 3413 1", "set 1", "set 1 65536", "set 1 2 3", "get -1", "get x",
-                             "fader 51 0", "fader 0 16384", "encoder 0 32768", "lock yes", "loss 1.5 0", "loss 0.1",
-                             "usb plug", "usb", "silence 600001", "dumpster", "key 1x"}) {
+    for (const char* line : {"",
+                             "sets 1 2",
+                             "set 3413 1",
+                             "set 1",
+                             "set 1 65536",
+                             "set 1 2 3",
+                             "get -1",
+                             "get x",
+                             "fader 51 0",
+                             "fader 0 16384",
+                             "encoder 0 32768",
+                             "lock yes",
+                             "loss 1.5 0",
+                             "loss 0.1",
+                             "usb plug",
+                             "usb",
+                             "silence 600001",
+                             "dumpster",
+                             "key 1x",
+                             "signal 26 0",
+                             "signal 0 21",
+                             "signal 0 -129",
+                             "signal 0",
+                             "signal 0 on",
+                             "signal off 0"}) {
         SimCommand command;
         std::string error;
         EXPECT_FALSE(sim_command_parse(line, command, error)) << line;

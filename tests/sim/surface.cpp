@@ -89,6 +89,24 @@ TEST_F(Meters, BusFollowsTheSendLevel) {
     EXPECT_EQ(meter(KIND_AUX, 2), -128);
 }
 
+TEST_F(Meters, HeldSourceKeepsItsLevelUntilReleased) {
+    SimOutput out;
+    device.set(slot_of(KIND_INPUT, 3, CODE_IN_FADER), 1200, out);
+    device.hold_signal(3, 20);
+    for (int i = 0; i < 5; ++i) {
+        step();
+        EXPECT_EQ(meter(KIND_INPUT, 3), 20);
+    }
+    EXPECT_EQ(meter(KIND_AUX, MAIN_L), 0);  // the bus stops at full scale
+    device.hold_signal(3, -128);
+    step();
+    EXPECT_EQ(meter(KIND_INPUT, 3), -128);
+    device.release_signal(3);
+    step();
+    EXPECT_GE(meter(KIND_INPUT, 3), -30);
+    EXPECT_LE(meter(KIND_INPUT, 3), -8);
+}
+
 TEST(MetersSeed, SameSeedSameMotion) {
     SimDevice a(SimIdentity{}, 7), b(SimIdentity{}, 7), c(SimIdentity{}, 8);
     SimOutput out;
