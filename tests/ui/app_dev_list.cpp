@@ -1,20 +1,12 @@
 // The device list against two simulators on loopback: search, rows, single
 // choice, Connect with its full read, Demo, and pictures in both languages.
-#include <arpa/inet.h>
-#include <gtest/gtest.h>
-
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <algorithm>
-#include <cstdlib>
-#include <memory>
 #include <string>
+#include <vector>
 
-#include "app_loopback.h"
-#include "core/dc_hooks.h"
+#include "app_fixture.h"
 #include "core/dc_store.h"
 #include "core/slots.h"
-#include "core/surface.h"
 #include "core/sync.h"
 #include "core/ui_hooks.h"
 #include "kit_pointer.h"
@@ -22,28 +14,11 @@
 #include "link/transport.h"
 #include "program_core.h"
 #include "sim_process.h"
-#include "ui/platform/linux/app_init.h"
-#include "ui/platform/linux/host_resources.h"
-#include "ui/platform/linux/host_window.h"
 #include "ui/screens/dev_list.h"
 #include "ui/screens/dev_list_row.h"
-#include "ui/screens/scr_hooks.h"
 #include "ui/widgets/wdg_button.h"
-#include "values/i18n.h"
 
 namespace {
-
-constexpr int SEARCH_WAIT_MS = 5000;
-constexpr int FULL_READ_MS = 20000;
-
-uint32_t address_of(const std::string& dotted) { return ntohl(inet_addr(dotted.c_str())); }
-
-bool run_until(const std::function<bool()>& done, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
-}
 
 QStringList label_texts(const QWidget* row) {
     QStringList texts;
@@ -51,66 +26,21 @@ QStringList label_texts(const QWidget* row) {
     return texts;
 }
 
-// Two simulators on loopback addresses of this process, the second named
-// "unnamed"; the program's core, link and loop as the start-up makes them, and
-// the window the list opens on.
-class DevList : public ::testing::Test {
+// Two simulators, the second named "unnamed", and the list of the start-up.
+class DevList : public AppFixture {
 protected:
-    void start(std::vector<std::string> first_extra = {}) {
-        first_ = app_loopback(0);
-        second_ = app_loopback(1);
-        std::vector<std::string> a = {"--address", first_, "--no-tcp", "--stdin-eof-quit"};
-        a.insert(a.end(), first_extra.begin(), first_extra.end());
-        sims_[0] = std::make_unique<SimProcess>(a);
-        sims_[1] = std::make_unique<SimProcess>(
-            std::vector<std::string>{"--address", second_, "--name", "unnamed", "--no-tcp", "--stdin-eof-quit"});
-        ASSERT_TRUE(sims_[0]->ready() && sims_[1]->ready());
-        setenv("KELVORA_DISCOVER", (first_ + "," + second_).c_str(), 1);
-        i18n_init(i18n_languages);
-        static const bool resources = host_resources_init();
-        (void)resources;
-        window_ = std::make_unique<HostWindow>();
-        ASSERT_TRUE(kit_show(*window_));
-        app_ui_init(NativeConfig{}, *window_);
-    }
-
-    void TearDown() override {
-        dev_list_close();
-        program_disconnect();
-        scr_hooks = ScrHooks{};
-        window_.reset();
-        i18n_set_locale("en");
-        QCoreApplication::processEvents();
-    }
-
-    DevListScreen* open_and_search() {
-        dev_list_open();
-        DevListScreen* screen = dev_list_screen();
-        if (screen) kit_wait_for(screen, &DevListScreen::searchFinished, SEARCH_WAIT_MS);
-        kobject_update_layout(window_->display());
-        return screen;
-    }
-
-    QList<DevListRow*> rows(DevListScreen* screen) const {
-        return screen->list()->findChildren<DevListRow*>(Qt::FindDirectChildrenOnly);
-    }
-
-    void click(QWidget* w) { KitPointer(*window_).click(w->mapTo(window_.get(), w->rect().center())); }
-
-    void save_picture(const char* name) {
-        kobject_update_layout(window_->display());
-        const QString path = QCoreApplication::applicationDirPath() + "/" + name;
-        EXPECT_TRUE(window_->display()->grab().save(path));
+    void start_two(std::vector<std::string> first_extra = {}, const char* lang = "en") {
+        start({first_extra, {"--name", "unnamed"}}, lang);
+        first_ = address(0);
+        second_ = address(1);
     }
 
     std::string first_, second_;
-    std::unique_ptr<SimProcess> sims_[2];
-    std::unique_ptr<HostWindow> window_;
 };
 
 TEST_F(DevList, ListsEachSimulatorOnceAndUnnamedAsKelvora) {
-    ASSERT_NO_FATAL_FAILURE(start());
-    DevListScreen* screen = open_and_search();
+    ASSERT_NO_FATAL_FAILURE(start_two());
+    DevListScreen* screen = wait_search();
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(dev_list_is_open());
     EXPECT_TRUE(core_ui_hooks.dev_list_is_open());
@@ -121,7 +51,7 @@ TEST_F(DevList, ListsEachSimulatorOnceAndUnnamedAsKelvora) {
               [](const QStringList& a, const QStringList& b) { return a.last() < b.last(); });
     EXPECT_EQ(listed[0], QStringList({"KELVORA-SIM", QString::fromStdString("(" + first_ + ")")}));
     EXPECT_EQ(listed[1], QStringList({"KELVORA", QString::fromStdString("(" + second_ + ")")}));
-    save_picture("app_dev_list_en.png");
+    save_picture(".", "app_dev_list_en");
 
     // Refresh rebuilds the list rather than adding to it.
     click(screen->refresh_button());
@@ -135,8 +65,8 @@ TEST_F(DevList, ListsEachSimulatorOnceAndUnnamedAsKelvora) {
 }
 
 TEST_F(DevList, ConnectTakesTheOneCheckedRowAndReadsTheDevice) {
-    ASSERT_NO_FATAL_FAILURE(start({"--cmd", "set 76 777", "--cmd", "set 2971 4"}));
-    DevListScreen* screen = open_and_search();
+    ASSERT_NO_FATAL_FAILURE(start_two({"--cmd", "set 76 777", "--cmd", "set 2971 4"}));
+    DevListScreen* screen = wait_search();
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(rows(screen).size(), 2);
 
@@ -146,7 +76,7 @@ TEST_F(DevList, ConnectTakesTheOneCheckedRowAndReadsTheDevice) {
     EXPECT_EQ(link_config.peer_address.load(), 0u);
 
     // a: the first simulator's row, wherever its answer put it.
-    const bool first_on_top = rows(screen)[0]->address() == address_of(first_);
+    const bool first_on_top = rows(screen)[0]->address() == app_address_of(first_);
     DevListRow* a = rows(screen)[first_on_top ? 0 : 1];
     DevListRow* b = rows(screen)[first_on_top ? 1 : 0];
     click(b);
@@ -158,15 +88,15 @@ TEST_F(DevList, ConnectTakesTheOneCheckedRowAndReadsTheDevice) {
 
     click(screen->connect_button());
     EXPECT_FALSE(dev_list_is_open());
-    EXPECT_EQ(link_config.peer_address.load(), address_of(first_));
-    ASSERT_TRUE(run_until(program_read_done, FULL_READ_MS));
-    std::vector<unsigned> device = sims_[0]->dump();
+    EXPECT_EQ(link_config.peer_address.load(), app_address_of(first_));
+    ASSERT_TRUE(app_run_until(program_read_done, FULL_READ_MS));
+    std::vector<unsigned> device = sim(0).dump();
     ASSERT_EQ(device.size(), DC_SLOT_COUNT);
     int differences = 0;
     for (uint16_t s = 0; s < DC_SLOT_COUNT; ++s) differences += !is_meter_slot(s) && dc_get(s) != device[s];
     EXPECT_EQ(differences, 0);
     EXPECT_EQ(dc_get(76), 777);
-    EXPECT_TRUE(run_until(sync_online, 3000));
+    EXPECT_TRUE(app_run_until(sync_online, 3000));
 
     // Opening the list again forgets the device.
     dev_list_open();
@@ -175,29 +105,28 @@ TEST_F(DevList, ConnectTakesTheOneCheckedRowAndReadsTheDevice) {
 }
 
 TEST_F(DevList, DemoClosesWithoutADevice) {
-    ASSERT_NO_FATAL_FAILURE(start({"--cmd", "set 76 777"}));
-    DevListScreen* screen = open_and_search();
+    ASSERT_NO_FATAL_FAILURE(start_two({"--cmd", "set 76 777"}));
+    DevListScreen* screen = wait_search();
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(rows(screen).size(), 2);
     click(rows(screen)[0]);  // a choice, but Demo does not take it
     click(screen->demo_button());
     EXPECT_FALSE(dev_list_is_open());
     EXPECT_EQ(link_config.peer_address.load(), 0u);
-    run_until([] { return false; }, 300);
+    app_run_until([] { return false; }, 300);
     EXPECT_EQ(dc_get(76), dc_default(76));
     EXPECT_FALSE(sync_online());
 }
 
 TEST_F(DevList, ChineseTexts) {
-    ASSERT_NO_FATAL_FAILURE(start());
-    i18n_set_locale("zh-cn");
-    DevListScreen* screen = open_and_search();
+    ASSERT_NO_FATAL_FAILURE(start_two({}, "zh-cn"));
+    DevListScreen* screen = wait_search();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(wdg_button_get_text(screen->connect_button()), QString::fromUtf8("连接"));
     EXPECT_EQ(wdg_button_get_text(screen->demo_button()), QString::fromUtf8("演示"));
     EXPECT_EQ(wdg_button_get_text(screen->refresh_button()), QString::fromUtf8("刷新"));
     EXPECT_EQ(rows(screen).size(), 2);
-    save_picture("app_dev_list_zh_cn.png");
+    save_picture(".", "app_dev_list_zh_cn");
 }
 
 }  // namespace
