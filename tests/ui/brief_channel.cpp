@@ -57,6 +57,13 @@ TEST_F(BriefChannel, EachBankShowsItsChannelsInTwoRowsOfFour) {
     }
 }
 
+TEST_F(BriefChannel, NameAndLevelUseTheSmallStripFont) {
+    // The page sits on a screen with a larger font; the strips must not take it.
+    page->style().set_text_font(20);
+    EXPECT_EQ(strip(0)->name()->label()->resolved_style().text_font, 16);
+    EXPECT_EQ(strip(0)->level()->resolved_style().text_font, 16);
+}
+
 TEST_F(BriefChannel, StripsKeepAQuarterOfTheWidthInAShortRow) {
     show_bank(0);
     const int full = strip(0)->width();

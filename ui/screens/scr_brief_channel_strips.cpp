@@ -73,6 +73,8 @@ void phantom_answer(ScrBriefChannelState* st, bool yes) {
     st->phantom_overlay->hide();
 }
 
+constexpr int STRIP_TEXT_FONT = 16;  // name button and level label
+
 WdgInputStrip* build_strip(ScrBriefChannelState* st, KObject* row) {
     WdgInputStrip* w = wdg_input_strip_create(row);
     w->style().set_pad_all(6).set_bg_color(0x1106).set_bg_opa(255).set_border_color(0x1106).set_border_width(1);
@@ -81,6 +83,8 @@ WdgInputStrip* build_strip(ScrBriefChannelState* st, KObject* row) {
     w->set_flex_grow(1);
     w->set_height(LV_PCT(100));
     for (int i = 0; i < 2; ++i) wdg_meter_set_level(w->meter(i), 0);
+    w->name()->style().set_text_font(STRIP_TEXT_FONT);
+    w->level()->style().set_text_font(STRIP_TEXT_FONT);
     wdg_strip_set_callback(w, &strip_event, st);
     return w;
 }
