@@ -2,24 +2,16 @@
 // bands over a 300-column plot, every handle changed since the last one.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <memory>
 
+#include "bench_qt_app.h"
 #include "ui/kit/kobject.h"
 #include "ui/widgets/wdg_eq_graph.h"
 
 namespace {
 
 constexpr int COLUMNS = 300;
-
-QApplication& app() {
-    static int argc = 1;
-    static char name[] = "bench_eq_graph_ui";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication a(argc, argv);
-    return a;
-}
 
 // A shown graph whose plot is exactly COLUMNS wide, with the six handles.
 std::unique_ptr<WdgEqGraph> graph_of_300_columns() {
@@ -40,7 +32,7 @@ std::unique_ptr<WdgEqGraph> graph_of_300_columns() {
 }
 
 void BM_EqGraphFullRecompute(benchmark::State& state) {
-    app();
+    bench_qt_app();
     auto g = graph_of_300_columns();
     if (g->data().plot.w != COLUMNS) {
         state.SkipWithError("plot is not 300 columns wide");

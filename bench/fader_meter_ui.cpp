@@ -2,11 +2,11 @@
 // screens' drags and 100 ms meter polls cause them. Argument 0: a 16-bit
 // target; 1: a premultiplied 32-bit one, the window backing store's format.
 #include <benchmark/benchmark.h>
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <filesystem>
 
+#include "bench_qt_app.h"
 #include "ui/kit/kobject.h"
 #include "ui/kit/wdg_style.h"
 #include "ui/widgets/wdg_fader.h"
@@ -20,12 +20,7 @@ QImage read_source_res(const QString& path) {
 }
 
 void ensure_app() {
-    static int argc = 1;
-    static char name[] = "bench_fader_meter_ui";
-    static char* argv[] = {name, nullptr};
-    if (QApplication::instance()) return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QApplication(argc, argv);
+    bench_qt_app();
     kit_set_picture_reader(read_source_res);
 }
 
