@@ -1,7 +1,7 @@
 // The running program against a simulator, driven through its widgets: the
 // start-up's pages, strips and device in both directions, the banks, the
 // main section, phantom power, renaming, meters from real meter frames and
-// the link status icons.
+// the link status icons, and the device's own keys and encoders.
 #include <QString>
 #include <QTimer>
 #include <string>
@@ -17,6 +17,7 @@
 #include "ui/screens/scr_edit_cont_state.h"
 #include "ui/screens/scr_footer.h"
 #include "ui/screens/scr_icon.h"
+#include "ui/screens/scr_phones_popup.h"
 #include "ui/screens/scr_text_entry.h"
 #include "ui/widgets/wdg_button.h"
 #include "ui/widgets/wdg_fader.h"
@@ -345,6 +346,34 @@ TEST_F(AppMixing, StatusIconsTurnRedWhenTheDeviceFallsSilent) {
     EXPECT_EQ(channel()->bank, 0);
     EXPECT_TRUE(tabs()->tabs[0]->is_checked());
     EXPECT_TRUE(dev_list_is_open());
+}
+
+// The device's own keys and encoders drive the pages as the screen's do.
+TEST_F(AppMixing, SurfaceKeysAndEncodersReachThePages) {
+    ASSERT_NO_FATAL_FAILURE(start_connected());
+    constexpr int KEY_LAYER_2 = 50, KEY_SELECT_1 = 1;
+
+    EXPECT_EQ(sim().command("key " + std::to_string(KEY_LAYER_2)), "ok");
+    ASSERT_TRUE(app_run_until([] { return channel()->bank == 1; }, DEVICE_MS));
+    EXPECT_TRUE(tabs()->tabs[1]->is_checked());
+    EXPECT_EQ(wdg_button_get_text(strip(0)->name()), "CH9");
+
+    // SELECT of strip 1 in layer 2 (14 strips a layer: input 15) opens the editor; again, it goes back.
+    EXPECT_EQ(sim().command("key " + std::to_string(KEY_SELECT_1)), "ok");
+    ASSERT_TRUE(app_run_until([] { return app_shown_id(scr_home()) == SCR_PAGE_EDIT_CONT; }, DEVICE_MS));
+    EXPECT_EQ(scr_page_state<ScrEditContState>(app_page_in(scr_home(), SCR_PAGE_EDIT_CONT))->position, 14);
+    EXPECT_EQ(sim().command("key " + std::to_string(KEY_SELECT_1)), "ok");
+    ASSERT_TRUE(app_run_until([] { return app_shown_id(scr_home()) == SCR_PAGE_BRIEF_CONT; }, DEVICE_MS));
+    EXPECT_EQ(channel()->bank, 1);
+
+    // The level encoder steps the headphone level on the device and shows it
+    // (down: it starts at the top of its grid).
+    const unsigned before = sim().value(SLOT_PHONES_LEVEL);
+    EXPECT_EQ(sim().command("encoder 1 -1"), "ok");
+    ASSERT_TRUE(app_run_until(scr_phones_popup_shown, DEVICE_MS));
+    EXPECT_TRUE(app_run_until([&] { return sim().value(SLOT_PHONES_LEVEL) != before; }, DEVICE_MS));
+    EXPECT_EQ(sim().value(SLOT_PHONES_LEVEL), dc_get(SLOT_PHONES_LEVEL));
+    EXPECT_LT(dc_get(SLOT_PHONES_LEVEL), before);
 }
 
 }  // namespace
