@@ -8,6 +8,7 @@
 #include "core/slots.h"
 #include "tests/ui/brief_channel_fixture.h"
 #include "ui/screens/scr_hooks.h"
+#include "ui/screens/scr_meter_bridge_level.h"
 #include "ui/screens/scr_text_entry.h"
 #include "ui/widgets/wdg_button.h"
 #include "ui/widgets/wdg_fader.h"
@@ -310,7 +311,7 @@ TEST_F(BriefChannel, MeterSegmentsFollowTheReadingTable) {
     const int cases[][2] = {{-128, 0}, {-31, 0}, {-30, 1}, {-21, 1}, {-20, 2}, {-10, 3}, {-8, 3},  {-7, 4},
                             {-5, 4},   {-4, 5},  {-3, 5},  {-1, 6},  {0, 7},   {1, 7},   {2, 8},   {4, 9},
                             {6, 9},    {7, 10},  {9, 10},  {10, 11}, {13, 11}, {14, 12}, {127, 12}};
-    for (const auto& c : cases) EXPECT_EQ(bc_meter_segments(c[0]), c[1]) << c[0];
+    for (const auto& c : cases) EXPECT_EQ(scr_meter_segments(c[0]), c[1]) << c[0];
 }
 
 TEST_F(BriefChannel, MetersRiseAtOnceAndFallTenPerTick) {

@@ -7,6 +7,7 @@
 #include "core/slots.h"
 #include "core/sync.h"
 #include "scr_brief_channel_state.h"
+#include "scr_meter_bridge_level.h"
 #include "ui/widgets/wdg_input_strip.h"
 #include "ui/widgets/wdg_meter.h"
 
@@ -18,7 +19,7 @@ constexpr int METER_FALL = 10;  // most a meter drops in one tick
 uint8_t meter_byte(uint16_t word, int byte) { return uint8_t(byte ? word >> 8 : word & 0xFF); }
 
 void show_level(WdgMeter* meter, int db) {
-    const int target = bc_meter_segments(db) * 10;
+    const int target = scr_meter_segments(db) * 10;
     wdg_meter_set_level(meter, std::max(wdg_meter_get_level(meter) - METER_FALL, target));
 }
 
@@ -35,13 +36,6 @@ void update_strip(ScrBriefChannelState* st, int s) {
 }
 
 }  // namespace
-
-int bc_meter_segments(int db) {
-    static constexpr int lowest[12] = {-30, -20, -10, -7, -4, -2, 0, 2, 4, 7, 10, 14};
-    int n = 0;
-    while (n < 12 && db >= lowest[n]) ++n;
-    return n;
-}
 
 void bc_meters_tick(ScrBriefChannelState* st, bool online) {
     if (!online) return;

@@ -68,8 +68,6 @@ bool bc_dca_param(ScrBriefChannelState* st, uint16_t slot, uint16_t value);
 void bc_meters_start(ScrBriefChannelState* st);
 void bc_meters_stop(ScrBriefChannelState* st);
 void bc_meters_tick(ScrBriefChannelState* st, bool online);  // offline: meters keep their values
-// The segment count 0..12 of a meter reading in dB.
-int bc_meter_segments(int db);
 
 // Long presses on strip and DCA names start a rename in the text entry.
 void bc_connect_renames(ScrBriefChannelState* st);
