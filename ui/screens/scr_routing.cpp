@@ -3,6 +3,7 @@
 #include "core/dc_hooks.h"
 #include "core/surface.h"
 #include "core/ui_hooks.h"
+#include "scr_forward.h"
 #include "scr_nav.h"
 #include "scr_pager.h"
 #include "scr_status.h"
@@ -10,29 +11,17 @@
 
 namespace {
 
-ScrCurrentPage root_page() { return scr_current_page(scr_root(), 0); }
-
-bool page_exists() { return root_page().page != nullptr; }
+bool page_exists() { return scr_current_page(scr_root(), 0).page != nullptr; }
 
 void page_param_changed(uint16_t slot, uint16_t value, int flag) {
-    ScrCurrentPage c = root_page();
-    if (c.desc && c.desc->on_param_changed) c.desc->on_param_changed(c.page, slot, value, uint8_t(flag));
+    scr_forward_param_changed(scr_root(), slot, value, uint8_t(flag));
 }
 
-void scene_name(int n, const char* name) {
-    ScrCurrentPage c = root_page();
-    if (c.desc && c.desc->on_scene_name) c.desc->on_scene_name(c.page, uint8_t(n), name);
-}
+void scene_name(int n, const char* name) { scr_forward_scene_name(scr_root(), uint8_t(n), name); }
 
-void channel_name(int position, const char* name) {
-    ScrCurrentPage c = root_page();
-    if (c.desc && c.desc->on_channel_name) c.desc->on_channel_name(c.page, uint8_t(position), name);
-}
+void channel_name(int position, const char* name) { scr_forward_channel_name(scr_root(), uint8_t(position), name); }
 
-void page_encoder(int encoder, int step) {
-    ScrCurrentPage c = root_page();
-    if (c.desc && c.desc->on_encoder) c.desc->on_encoder(c.page, encoder, step);
-}
+void page_encoder(int encoder, int step) { scr_forward_encoder(scr_root(), encoder, step); }
 
 void open_editor(int kind, int channel) { scr_open_editor(kind, channel); }
 
