@@ -10,7 +10,6 @@
 #include "scr_footer.h"
 #include "scr_forward.h"
 #include "scr_nav.h"
-#include "scr_status.h"
 #include "ui/widgets/wdg_bank_tab.h"
 #include "ui/widgets/wdg_channel_switch.h"
 #include "values/i18n.h"
@@ -70,8 +69,7 @@ void edit_create(KObject* page, int) {
     scr_show_page(host, 0, SCR_PAGE_EDIT_INPUT, 0);
 }
 
-void edit_on_show(KObject* page) {
-    scr_status_show(state_of(page)->status_icon, ScrStatusLook::Wifi, scr_link_online());
+void edit_on_show(KObject*) {
     for (int position = 0; position < POSITION_COUNT; ++position) {
         int kind = 0, channel = 0;
         if (position_channel(position, &kind, &channel)) dc_announce(slot_of(kind, channel, CODE_FADER));

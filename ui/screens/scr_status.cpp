@@ -19,9 +19,7 @@ void drop_deleted() {
     std::erase_if(watched, [](const Watched& w) { return w.icon.isNull(); });
 }
 
-}  // namespace
-
-void scr_status_show(ScrIcon* icon, ScrStatusLook look, bool online) {
+void show(ScrIcon* icon, ScrStatusLook look, bool online) {
     if (look == ScrStatusLook::Wifi)
         icon->set_picture(online ? "0:res/setting/png_icon_wifi_conn.png" : "0:res/setting/png_icon_wifi_disconn.png",
                           online ? 0x57EF : 0xF800);
@@ -30,16 +28,16 @@ void scr_status_show(ScrIcon* icon, ScrStatusLook look, bool online) {
                           online ? 0x07E0 : 0xF800);
 }
 
+}  // namespace
+
 void scr_status_add(ScrIcon* icon, ScrStatusLook look) {
     drop_deleted();
     watched.push_back({icon, look});
-    scr_status_show(icon, look, online_now);
+    show(icon, look, online_now);
 }
 
 void scr_show_online(bool online) {
     online_now = online;
     drop_deleted();
-    for (const Watched& w : watched) scr_status_show(w.icon, w.look, online);
+    for (const Watched& w : watched) show(w.icon, w.look, online);
 }
-
-bool scr_link_online() { return online_now; }

@@ -7,5 +7,3 @@ class ScrIcon;
 enum class ScrStatusLook { Wifi, Online };
 void scr_status_add(ScrIcon* icon, ScrStatusLook look);  // takes the current state at once
 void scr_show_online(bool online);
-bool scr_link_online();
-void scr_status_show(ScrIcon* icon, ScrStatusLook look, bool online);
