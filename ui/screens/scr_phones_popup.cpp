@@ -64,17 +64,11 @@ void refresh() {
 
 void stop_auto_hide() { delete popup.auto_hide.data(); }
 
-void auto_hide_fired() {
-    stop_auto_hide();
-    if (popup.box) popup.box->hide();
-    popup.pinned = false;
-}
-
 void restart_auto_hide() {
     if (!popup.auto_hide) {
         popup.auto_hide = new QTimer(popup.box);
         popup.auto_hide->setSingleShot(true);
-        QObject::connect(popup.auto_hide.data(), &QTimer::timeout, popup.box.data(), &auto_hide_fired);
+        QObject::connect(popup.auto_hide.data(), &QTimer::timeout, popup.box.data(), &scr_phones_popup_hide);
     }
     popup.auto_hide->start(AUTO_HIDE_MS);
 }
