@@ -8,6 +8,7 @@
 #include "dev_list_row.h"
 #include "dev_list_search.h"
 #include "link/link_config.h"
+#include "ui/kit/flex_layout.h"
 #include "ui/kit/layers.h"
 #include "ui/kit/wdg_style.h"
 #include "ui/widgets/wdg_button.h"
@@ -25,17 +26,13 @@ constexpr int BUTTON_FONT = 16;
 constexpr int LIST_HEIGHT = 200;
 constexpr int FIRST_SEARCH_MS = 100;
 
-// Flex values: flow, alignments.
-constexpr int ROW = 0, COLUMN = 1;
-constexpr int START = 0, CENTER = 2, SPACE_AROUND = 4, SPACE_BETWEEN = 5;
-
 QPointer<DevListScreen> g_screen;
 std::string g_discover;
 
 KObject* transparent_row(QWidget* parent, int main_align) {
     KObject* row = wdg_obj_create(parent);
     wdg_style_box(row, LV_PCT(100), LV_SIZE_CONTENT, 8, 0, BLACK, -1, 0);
-    wdg_style_flex(row, ROW, main_align, CENTER, CENTER, 16);
+    wdg_style_flex(row, KFLEX_ROW, main_align, KFLEX_CENTER, KFLEX_CENTER, 16);
     row->set_scrollable(false);
     return row;
 }
@@ -64,7 +61,7 @@ void close_screen() {
 DevListScreen::DevListScreen(QWidget* screen) : KObject(screen) {
     wdg_style_box(this, LV_PCT(100), LV_PCT(100), 0, BACKDROP_OPA, BLACK, 0, 0);
     style().set_text_font(SCREEN_FONT);
-    wdg_style_flex(this, COLUMN, CENTER, CENTER, CENTER, 16);
+    wdg_style_flex(this, KFLEX_COLUMN, KFLEX_CENTER, KFLEX_CENTER, KFLEX_CENTER, 16);
     set_ignore_layout(true);
     set_clickable(true);
     set_scrollable(false);
@@ -74,21 +71,21 @@ DevListScreen::DevListScreen(QWidget* screen) : KObject(screen) {
     list_ = wdg_obj_create(panel);
     wdg_style_box(list_, LV_PCT(100), LIST_HEIGHT, 0, 0, BLACK, -1, 1);
     list_->style().set_border_opa(102);
-    wdg_style_flex(list_, COLUMN, START, START, START, 0);
+    wdg_style_flex(list_, KFLEX_COLUMN, KFLEX_START, KFLEX_START, KFLEX_START, 0);
     build_buttons(panel);
 }
 
 KObject* DevListScreen::build_panel() {
     KObject* panel = wdg_obj_create(this);
     wdg_style_box(panel, LV_PCT(35), LV_SIZE_CONTENT, 16, 255, BLACK, 8, 0);
-    wdg_style_flex(panel, COLUMN, START, CENTER, CENTER, 8);
+    wdg_style_flex(panel, KFLEX_COLUMN, KFLEX_START, KFLEX_CENTER, KFLEX_CENTER, 8);
     panel->style().set_shadow_color(GLOW_COLOR).set_shadow_opa(255).set_shadow_width(GLOW_WIDTH);
     panel->set_scrollable(false);
     return panel;
 }
 
 void DevListScreen::build_header(KObject* panel) {
-    KObject* header = transparent_row(panel, SPACE_BETWEEN);
+    KObject* header = transparent_row(panel, KFLEX_SPACE_BETWEEN);
     auto* title = new KLabel(header, QString::fromUtf8(i18n_text("Device List:")));
     title->style().set_text_color(WHITE);
     refresh_ = labelled_button(header, "Refresh", 64, 32, 8);
@@ -96,7 +93,7 @@ void DevListScreen::build_header(KObject* panel) {
 }
 
 void DevListScreen::build_buttons(KObject* panel) {
-    KObject* buttons = transparent_row(panel, SPACE_AROUND);
+    KObject* buttons = transparent_row(panel, KFLEX_SPACE_AROUND);
     connect_ = labelled_button(buttons, "Connect", 80, 40, 0);
     demo_ = labelled_button(buttons, "Demo", 80, 40, 0);
     connect(connect_, &KObject::shortClicked, this, &DevListScreen::connect_checked);
