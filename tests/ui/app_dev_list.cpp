@@ -9,7 +9,7 @@
 #include "core/slots.h"
 #include "core/sync.h"
 #include "core/ui_hooks.h"
-#include "kit_pointer.h"
+#include "event_loop.h"
 #include "link/link_config.h"
 #include "link/transport.h"
 #include "program_core.h"
@@ -56,7 +56,7 @@ TEST_F(DevList, ListsEachSimulatorOnceAndUnnamedAsKelvora) {
     // Refresh rebuilds the list rather than adding to it.
     click(screen->refresh_button());
     EXPECT_TRUE(rows(screen).empty());
-    kit_wait_for(screen, &DevListScreen::searchFinished, SEARCH_WAIT_MS);
+    run_until_signal(screen, &DevListScreen::searchFinished, SEARCH_WAIT_MS);
     EXPECT_EQ(rows(screen).size(), 2);
 
     // Opening again brings the same screen to the front.
@@ -89,14 +89,14 @@ TEST_F(DevList, ConnectTakesTheOneCheckedRowAndReadsTheDevice) {
     click(screen->connect_button());
     EXPECT_FALSE(dev_list_is_open());
     EXPECT_EQ(link_config.peer_address.load(), app_address_of(first_));
-    ASSERT_TRUE(app_run_until(program_read_done, FULL_READ_MS));
+    ASSERT_TRUE(run_until(program_read_done, FULL_READ_MS));
     std::vector<unsigned> device = sim(0).dump();
     ASSERT_EQ(device.size(), DC_SLOT_COUNT);
     int differences = 0;
     for (uint16_t s = 0; s < DC_SLOT_COUNT; ++s) differences += !is_meter_slot(s) && dc_get(s) != device[s];
     EXPECT_EQ(differences, 0);
     EXPECT_EQ(dc_get(76), 777);
-    EXPECT_TRUE(app_run_until(sync_online, 3000));
+    EXPECT_TRUE(run_until(sync_online, 3000));
 
     // Opening the list again forgets the device.
     dev_list_open();
@@ -113,7 +113,7 @@ TEST_F(DevList, DemoClosesWithoutADevice) {
     click(screen->demo_button());
     EXPECT_FALSE(dev_list_is_open());
     EXPECT_EQ(link_config.peer_address.load(), 0u);
-    app_run_until([] { return false; }, 300);
+    run_for(300);
     EXPECT_EQ(dc_get(76), dc_default(76));
     EXPECT_FALSE(sync_online());
 }

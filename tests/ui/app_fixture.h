@@ -8,10 +8,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <cstdlib>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +18,7 @@
 #include "core/app_flags.h"
 #include "core/sync.h"
 #include "core/sync_state.h"
+#include "event_loop.h"
 #include "kit_pointer.h"
 #include "program_core.h"
 #include "sim_process.h"
@@ -40,17 +39,6 @@
 #include "values/i18n.h"
 
 inline uint32_t app_address_of(const std::string& dotted) { return ntohl(inet_addr(dotted.c_str())); }
-
-// Runs the event loop until done() or ms have passed; done()'s last answer.
-inline bool app_run_until(const std::function<bool()>& done, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
-}
-inline void app_run_for(int ms) {
-    app_run_until([] { return false; }, ms);
-}
 
 // The page that pager 0 of host holds for id, shown or not (null before its first show).
 inline KObject* app_page_in(KObject* host, int id) {
@@ -118,7 +106,7 @@ protected:
     // The open device list once its search has answered.
     DevListScreen* wait_search() {
         DevListScreen* screen = dev_list_screen();
-        if (screen && rows(screen).empty()) kit_wait_for(screen, &DevListScreen::searchFinished, SEARCH_WAIT_MS);
+        if (screen && rows(screen).empty()) run_until_signal(screen, &DevListScreen::searchFinished, SEARCH_WAIT_MS);
         layout();
         return screen;
     }
@@ -139,8 +127,8 @@ protected:
         click(chosen);
         click(screen->connect_button());
         ASSERT_FALSE(dev_list_is_open());
-        ASSERT_TRUE(app_run_until([] { return sync_online() && sync_state().full_read_started && program_read_done(); },
-                                  FULL_READ_MS));
+        ASSERT_TRUE(run_until([] { return sync_online() && sync_state().full_read_started && program_read_done(); },
+                              FULL_READ_MS));
         layout();
     }
 
@@ -155,7 +143,7 @@ protected:
         layout();
         KitPointer pointer(*window_);
         pointer.press(centre_of(w));
-        app_run_for(KObject::kLongPressMs + 200);
+        run_for(KObject::kLongPressMs + 200);
         pointer.release(centre_of(w));
     }
     // Pressed at from, moved by dy in steps, let go there.

@@ -52,14 +52,14 @@ protected:
     }
 
     bool device_has(uint16_t slot, unsigned value) {
-        return app_run_until([&] { return sim().value(slot) == value; }, DEVICE_MS);
+        return run_until([&] { return sim().value(slot) == value; }, DEVICE_MS);
     }
     // The device's name of position, read back into a store that forgot it.
     std::string device_name(int position) {
-        EXPECT_TRUE(app_run_until([] { return !dc_channel_name_writes().any(); }, DEVICE_MS));
+        EXPECT_TRUE(run_until([] { return !dc_channel_name_writes().any(); }, DEVICE_MS));
         dc_store_channel_name(position, "", 0);
         dc_resync();
-        EXPECT_TRUE(app_run_until(program_read_done, FULL_READ_MS));
+        EXPECT_TRUE(run_until(program_read_done, FULL_READ_MS));
         return dc_channel_name(position);
     }
 };
@@ -98,9 +98,9 @@ TEST_F(AppMixing, StripFaderAndDeviceChangesMeetInBothDirections) {
     // Changes made at the device come to the strips.
     sim().command(set_command(slot_of(KIND_INPUT, 1, CODE_IN_FADER), 1000));
     sim().command(set_command(slot_of(KIND_INPUT, 2, CODE_IN_ON), 0));
-    EXPECT_TRUE(app_run_until([&] { return wdg_fader_get_value(strip(1)->fader()) == -20.0f; }, DEVICE_MS));
+    EXPECT_TRUE(run_until([&] { return wdg_fader_get_value(strip(1)->fader()) == -20.0f; }, DEVICE_MS));
     EXPECT_EQ(strip(1)->level()->text(), QString(val_format(15, 1000)));
-    EXPECT_TRUE(app_run_until([&] { return strip(2)->mute()->is_checked(); }, DEVICE_MS));
+    EXPECT_TRUE(run_until([&] { return strip(2)->mute()->is_checked(); }, DEVICE_MS));
 
     // And M at the strip goes back to the device.
     click(strip(2)->mute());
@@ -159,7 +159,7 @@ TEST_F(AppMixing, BankTabsShowEachBanksChannelsWithTheDevicesValues) {
 TEST_F(AppMixing, StereoLinkedStripsAreSelectedTogether) {
     ASSERT_NO_FATAL_FAILURE(start_connected());
     sim().command(set_command(SLOT_INPUT_LINKS, 1u << 1));  // inputs 3 and 4
-    ASSERT_TRUE(app_run_until([] { return dc_get(SLOT_INPUT_LINKS) == 2; }, DEVICE_MS));
+    ASSERT_TRUE(run_until([] { return dc_get(SLOT_INPUT_LINKS) == 2; }, DEVICE_MS));
     auto checked = [this] {
         std::vector<int> on;
         for (int s = 0; s < BC_STRIPS; ++s)
@@ -203,14 +203,14 @@ TEST_F(AppMixing, MainSoloAndLinkWriteTheMainBusesOfTheDevice) {
     };
     ASSERT_GT(main_r_as_copy(), 0);
     click(st->link);
-    EXPECT_TRUE(app_run_until([&] { return main_r_as_copy() == 0; }, DEVICE_MS)) << main_r_as_copy();
-    EXPECT_TRUE(app_run_until([&] { return sim().value(SLOT_AUX_LINKS) & (1u << 4); }, DEVICE_MS));
+    EXPECT_TRUE(run_until([&] { return main_r_as_copy() == 0; }, DEVICE_MS)) << main_r_as_copy();
+    EXPECT_TRUE(run_until([&] { return sim().value(SLOT_AUX_LINKS) & (1u << 4); }, DEVICE_MS));
     EXPECT_TRUE(st->link->is_checked());
     EXPECT_EQ(wdg_fader_get_value(st->main[1].fader), -20.0f);
     EXPECT_TRUE(st->main[1].mute->is_checked());
 
     click(st->link);  // off: only the link goes
-    EXPECT_TRUE(app_run_until([&] { return !(sim().value(SLOT_AUX_LINKS) & (1u << 4)); }, DEVICE_MS));
+    EXPECT_TRUE(run_until([&] { return !(sim().value(SLOT_AUX_LINKS) & (1u << 4)); }, DEVICE_MS));
     EXPECT_EQ(main_r_as_copy(), 0);
 }
 
@@ -231,7 +231,7 @@ TEST_F(AppMixing, PhantomPowerAsksBeforeItTurnsOn) {
     EXPECT_FALSE(strip(1)->phantom()->is_checked());
     click(no);
     EXPECT_FALSE(st->phantom_overlay->isVisible());
-    app_run_for(300);  // a write would have gone out by now
+    run_for(300);  // a write would have gone out by now
     EXPECT_EQ(sim().value(phantom), 0u);
     EXPECT_FALSE(strip(1)->phantom()->is_checked());
 
@@ -311,13 +311,13 @@ TEST_F(AppMixing, MetersFollowTheDevicesSignalAndFallTenPerTick) {
     ASSERT_NE(bridge_timer, nullptr);
 
     EXPECT_EQ(sim().command("signal 0 20"), "ok");
-    EXPECT_TRUE(app_run_until(
-        [&] { return wdg_meter_get_level(strip_meter) == 120 && wdg_meter_get_level(bridge_meter) == 120; },
-        DEVICE_MS));
+    EXPECT_TRUE(
+        run_until([&] { return wdg_meter_get_level(strip_meter) == 120 && wdg_meter_get_level(bridge_meter) == 120; },
+                  DEVICE_MS));
 
     MeterTrace strip_trace(st->meter_timer, strip_meter), bridge_trace(bridge_timer, bridge_meter);
     EXPECT_EQ(sim().command("signal 0 -40"), "ok");
-    EXPECT_TRUE(app_run_until(
+    EXPECT_TRUE(run_until(
         [&] { return wdg_meter_get_level(strip_meter) == 0 && wdg_meter_get_level(bridge_meter) == 0; }, DEVICE_MS));
     expect_release(strip_trace.take());
     expect_release(bridge_trace.take());
@@ -337,8 +337,8 @@ TEST_F(AppMixing, StatusIconsTurnRedWhenTheDeviceFallsSilent) {
     ASSERT_EQ(app_shown_id(brief_cont()), SCR_PAGE_BRIEF_FADER);
 
     EXPECT_EQ(sim().command("silence 30000"), "ok");
-    ASSERT_TRUE(app_run_until([] { return !sync_online(); }, OFFLINE_MS));
-    EXPECT_TRUE(app_run_until([&] { return icons[0]->colour() == 0xF800 && icons[1]->colour() == 0xF800; }, 1000));
+    ASSERT_TRUE(run_until([] { return !sync_online(); }, OFFLINE_MS));
+    EXPECT_TRUE(run_until([&] { return icons[0]->colour() == 0xF800 && icons[1]->colour() == 0xF800; }, 1000));
     for (ScrIcon* icon : icons) EXPECT_EQ(icon->path(), "0:res/setting/png_icon_wifi_disconn.png");
 
     click(tabs()->status_holder);
@@ -354,24 +354,24 @@ TEST_F(AppMixing, SurfaceKeysAndEncodersReachThePages) {
     constexpr int KEY_LAYER_2 = 50, KEY_SELECT_1 = 1;
 
     EXPECT_EQ(sim().command("key " + std::to_string(KEY_LAYER_2)), "ok");
-    ASSERT_TRUE(app_run_until([] { return channel()->bank == 1; }, DEVICE_MS));
+    ASSERT_TRUE(run_until([] { return channel()->bank == 1; }, DEVICE_MS));
     EXPECT_TRUE(tabs()->tabs[1]->is_checked());
     EXPECT_EQ(wdg_button_get_text(strip(0)->name()), "CH9");
 
     // SELECT of strip 1 in layer 2 (14 strips a layer: input 15) opens the editor; again, it goes back.
     EXPECT_EQ(sim().command("key " + std::to_string(KEY_SELECT_1)), "ok");
-    ASSERT_TRUE(app_run_until([] { return app_shown_id(scr_home()) == SCR_PAGE_EDIT_CONT; }, DEVICE_MS));
+    ASSERT_TRUE(run_until([] { return app_shown_id(scr_home()) == SCR_PAGE_EDIT_CONT; }, DEVICE_MS));
     EXPECT_EQ(scr_page_state<ScrEditContState>(app_page_in(scr_home(), SCR_PAGE_EDIT_CONT))->position, 14);
     EXPECT_EQ(sim().command("key " + std::to_string(KEY_SELECT_1)), "ok");
-    ASSERT_TRUE(app_run_until([] { return app_shown_id(scr_home()) == SCR_PAGE_BRIEF_CONT; }, DEVICE_MS));
+    ASSERT_TRUE(run_until([] { return app_shown_id(scr_home()) == SCR_PAGE_BRIEF_CONT; }, DEVICE_MS));
     EXPECT_EQ(channel()->bank, 1);
 
     // The level encoder steps the headphone level on the device and shows it
     // (down: it starts at the top of its grid).
     const unsigned before = sim().value(SLOT_PHONES_LEVEL);
     EXPECT_EQ(sim().command("encoder 1 -1"), "ok");
-    ASSERT_TRUE(app_run_until(scr_phones_popup_shown, DEVICE_MS));
-    EXPECT_TRUE(app_run_until([&] { return sim().value(SLOT_PHONES_LEVEL) != before; }, DEVICE_MS));
+    ASSERT_TRUE(run_until(scr_phones_popup_shown, DEVICE_MS));
+    EXPECT_TRUE(run_until([&] { return sim().value(SLOT_PHONES_LEVEL) != before; }, DEVICE_MS));
     EXPECT_EQ(sim().value(SLOT_PHONES_LEVEL), dc_get(SLOT_PHONES_LEVEL));
     EXPECT_LT(dc_get(SLOT_PHONES_LEVEL), before);
 }

@@ -62,7 +62,7 @@ TEST_P(AppShots, EveryMixingScreen) {
     shot("dev_list");
 
     ASSERT_NO_FATAL_FAILURE(connect_to(0));
-    EXPECT_TRUE(app_run_until(any_bridge_meter_lit, 3000));
+    EXPECT_TRUE(run_until(any_bridge_meter_lit, 3000));
     KObject* brief = brief_cont();
     ScrBriefContState* tabs = this->tabs();
     EXPECT_EQ(wdg_button_get_text(tabs->tabs[SCR_TAB_FADER]), tr("FADER", "推子"));
@@ -70,24 +70,24 @@ TEST_P(AppShots, EveryMixingScreen) {
     EXPECT_EQ(wdg_button_get_text(channel()->link), tr("LINK L&R", "左右联动"));
     for (int bank = 0; bank < BANK_COUNT; ++bank) {
         click(tabs->tabs[bank]);
-        app_run_for(SETTLE_MS);
+        run_for(SETTLE_MS);
         shot(("bank" + std::to_string(bank)).c_str());
     }
 
     click(tabs->tabs[SCR_TAB_FADER]);
     auto* faders = scr_page_state<ScrBriefFaderState>(app_page_in(brief, SCR_PAGE_BRIEF_FADER));
     ASSERT_NE(faders, nullptr);
-    app_run_for(SETTLE_MS);
+    run_for(SETTLE_MS);
     shot("fader_1");
     click(faders->page_button);
-    app_run_for(SETTLE_MS);
+    run_for(SETTLE_MS);
     shot("fader_2");
 
     click(tabs->tabs[0]);
     EXPECT_EQ(sim().command("encoder 1 1"), "ok");  // the device's headphone level encoder
-    ASSERT_TRUE(app_run_until(scr_phones_popup_shown, 3000));
+    ASSERT_TRUE(run_until(scr_phones_popup_shown, 3000));
     EXPECT_TRUE(label_starts_with(scr_root(), tr("Phone: ", "耳机: ")));
-    app_run_for(SETTLE_MS);
+    run_for(SETTLE_MS);
     shot("phones");
 }
 

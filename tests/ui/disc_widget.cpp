@@ -1,21 +1,7 @@
 #include <gtest/gtest.h>
-#include <QApplication>
-#include <QElapsedTimer>
-#include <functional>
 
+#include "tests/ui/event_loop.h"
 #include "ui/widgets/wdg_disc.h"
-
-namespace {
-
-// Runs the event loop until done() or the time is up.
-bool wait_for(const std::function<bool()>& done, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
-    return done();
-}
-
-}  // namespace
 
 TEST(DiscTurn, TwoDegreesATickNeverZero) {
     struct Case {
@@ -30,16 +16,16 @@ TEST(DiscPlay, ArmSwingsOnThenTheDiscTurnsAndStopsAtOnce) {
     EXPECT_EQ(disc->arm_angle(), 3400);
     wdg_disc_play(disc);
     EXPECT_FALSE(disc->is_turning());
-    ASSERT_TRUE(wait_for([&] { return disc->arm_angle() > 3400; }, 400));
+    ASSERT_TRUE(run_until([&] { return disc->arm_angle() > 3400; }, 400));
     EXPECT_FALSE(disc->is_turning());  // the arm is still on its way
-    ASSERT_TRUE(wait_for([&] { return disc->is_turning(); }, 1500));
+    ASSERT_TRUE(run_until([&] { return disc->is_turning(); }, 1500));
     EXPECT_EQ(disc->arm_angle(), 3600);
-    ASSERT_TRUE(wait_for([&] { return disc->disc_angle() > 0; }, 1000));
+    ASSERT_TRUE(run_until([&] { return disc->disc_angle() > 0; }, 1000));
 
     wdg_disc_stop(disc);
     const int stopped_at = disc->disc_angle();
     EXPECT_FALSE(disc->is_turning());
-    ASSERT_TRUE(wait_for([&] { return disc->arm_angle() == 3400; }, 1500));
+    ASSERT_TRUE(run_until([&] { return disc->arm_angle() == 3400; }, 1500));
     EXPECT_EQ(disc->disc_angle(), stopped_at);
     delete disc;
 }
@@ -47,11 +33,11 @@ TEST(DiscPlay, ArmSwingsOnThenTheDiscTurnsAndStopsAtOnce) {
 TEST(DiscPlay, StopDuringTheSwingTurnsTheArmBackFromWhereItIs) {
     WdgDisc* disc = wdg_disc_create(nullptr);
     wdg_disc_play(disc);
-    ASSERT_TRUE(wait_for([&] { return disc->arm_angle() > 3450; }, 1000));
+    ASSERT_TRUE(run_until([&] { return disc->arm_angle() > 3450; }, 1000));
     wdg_disc_stop(disc);
     const int from = disc->arm_angle();
     EXPECT_LT(from, 3600);
-    ASSERT_TRUE(wait_for([&] { return disc->arm_angle() == 3400; }, 1500));
+    ASSERT_TRUE(run_until([&] { return disc->arm_angle() == 3400; }, 1500));
     EXPECT_FALSE(disc->is_turning());
     delete disc;
 }

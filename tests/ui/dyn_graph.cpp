@@ -84,7 +84,7 @@ TEST_F(DynGraph, DraggingTheHandles) {
     EXPECT_EQ(changes, 5);  // every move of a drag is reported
     EXPECT_TRUE(d().update_pending);
     emit g->released(at(2));
-    EXPECT_TRUE(graph_wait_for([this] { return !d().update_pending; }));
+    EXPECT_TRUE(run_until([this] { return !d().update_pending; }, 1000));
 }
 
 TEST_F(DynGraph, PassiveOrMissedPressesChangeNothing) {

@@ -30,7 +30,7 @@ protected:
 
     const WdgEqGraphData& d() const { return g->data(); }
     void settle() {
-        ASSERT_TRUE(graph_wait_for([this] { return !d().update_pending; }));
+        ASSERT_TRUE(run_until([this] { return !d().update_pending; }, 1000));
     }
     void touch(WdgEqHandle* h, QPoint to) {
         emit g->pressed(wdg_eq_handle_center(d(), *h));
@@ -99,7 +99,7 @@ TEST_F(EqGraph, QuickChangesCoalesceIntoOneRecomputation) {
     EXPECT_EQ(d().sum, before);  // nothing computed before the timer
     EXPECT_EQ(recomputations, 0);
 
-    graph_run_for(300);
+    run_for(300);
     EXPECT_EQ(recomputations, 1);
     EXPECT_FALSE(band->dirty);
     EXPECT_EQ(*std::max_element(d().sum.begin(), d().sum.end()), std::lround(eq_gain_height(6, -12, 12, d().plot.h)));

@@ -1,28 +1,15 @@
 #pragma once
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QString>
 #include <cstdlib>
 
+#include "tests/ui/event_loop.h"
 #include "ui/kit/kobject.h"
 #include "ui/kit/lv_color.h"
 
-// Shared by the graph tests: run the event loop, render a widget's paint
-// routine into an image and keep a PNG of it in the test folder for a look.
-
-template <typename Cond>
-bool graph_wait_for(Cond cond, int ms = 1000) {
-    QElapsedTimer t;
-    t.start();
-    while (!cond() && t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return cond();
-}
-
-inline void graph_run_for(int ms) {
-    graph_wait_for([] { return false; }, ms);
-}
+// Shared by the graph tests: render a widget's paint routine into an image
+// and keep a PNG of it in the test folder for a look.
 
 inline QImage graph_render(const KObject& w, const char* name) {
     QImage img(w.size(), QImage::Format_RGB32);

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "kit_pointer.h"
+#include "tests/ui/event_loop.h"
 #include "ui/kit/flex_layout.h"
 #include "ui/kit/kobject.h"
 
@@ -79,7 +80,7 @@ TEST_F(KitInput, LongPressIsNotAShortClick) {
     int* clicked = count(button, &KObject::shortClicked);
     int* held = count(button, &KObject::longPressed);
     press({50, 40});
-    kit_wait_for(button, &KObject::longPressed, KObject::kLongPressMs * 3);
+    run_until_signal(button, &KObject::longPressed, KObject::kLongPressMs * 3);
     release({50, 40});
     EXPECT_EQ(*held, 1);
     EXPECT_EQ(*clicked, 0);

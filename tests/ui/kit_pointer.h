@@ -3,18 +3,16 @@
 // window as the window system delivers it: Qt's own hit testing, implicit grab
 // and propagation apply.
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QMouseEvent>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
+#include "tests/ui/event_loop.h"
+
+// Shows top and runs the event loop until its window is exposed, at most a second.
 inline bool kit_show(QWidget& top) {
     top.show();
-    for (int i = 0; i < 100 && !(top.windowHandle() && top.windowHandle()->isExposed()); ++i) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return top.windowHandle() && top.windowHandle()->isExposed();
+    return run_until([&] { return top.windowHandle() && top.windowHandle()->isExposed(); }, 1000);
 }
 
 class KitPointer {
@@ -42,12 +40,3 @@ private:
     QWidget& top_;
     Qt::MouseButtons held_ = Qt::NoButton;
 };
-
-// Runs the event loop until the sender emits the signal, at most ms.
-template <typename Sender, typename Signal>
-void kit_wait_for(Sender* sender, Signal signal, int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    QObject::connect(sender, signal, &loop, &QEventLoop::quit);
-    loop.exec();
-}

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "link/app_clock.h"
+#include "tests/ui/event_loop.h"
 #include "tests/ui/util_pointer.h"
 #include "ui/widgets/wdg_text_list.h"
 
@@ -175,7 +176,7 @@ TEST_F(ListView, PressCatchesARunningThrow) {
     pointer_press(list, {50, 100});
     EXPECT_FALSE(list->settling());
     int caught = list->offset;
-    pump_for(2 * LIST_STEP_MS + 10);  // the timer is stopped too
+    run_for(2 * LIST_STEP_MS + 10);  // the timer is stopped too
     EXPECT_EQ(list->offset, caught);
     pointer_release(list, {50, 100});
 }

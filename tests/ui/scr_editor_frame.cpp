@@ -5,6 +5,7 @@
 #include "core/dc_hooks.h"
 #include "core/slot_address.h"
 #include "core/slots.h"
+#include "tests/ui/event_loop.h"
 #include "tests/ui/scr_fixture.h"
 #include "ui/screens/scr_edit_cont_state.h"
 #include "ui/screens/scr_edit_order.h"
@@ -111,7 +112,7 @@ TEST_F(ScrEditor, RendersTheMainScreenAndTheEditorFrame) {
     EXPECT_TRUE(display.grab().save(dir + "/main_screen.png"));
     scr_open_editor(KIND_INPUT, 10);
     kobject_update_layout(&display);
-    pump_for(50);  // the bank buttons place their bars on the next pass
+    run_for(50);  // the bank buttons place their bars on the next pass
     EXPECT_TRUE(display.grab().save(dir + "/editor_frame.png"));
 }
 

@@ -45,7 +45,7 @@ TEST(BankTab, BarsSpreadWithHalfAGapAtBothEnds) {
     std::unique_ptr<WdgBankTab> tab(wdg_bank_tab_create(nullptr));
     wdg_bank_tab_set_bars(tab.get(), 8);
     strip_test::lay_out(tab.get(), 120, 60);
-    strip_test::run_events(10);  // placed on the next pass
+    run_for(10);  // placed on the next pass
     kobject_update_layout(tab.get());
     const QRect row = tab->bar_row()->contentsRect();
     const int left = tab->bar(0)->x() - row.left();

@@ -1,10 +1,10 @@
 #pragma once
 // Pointer input and callback recording for the button, tile and strip tests.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <vector>
 
+#include "tests/ui/event_loop.h"
 #include "ui/kit/kobject.h"
 #include "ui/widgets/wdg_strip_base.h"
 
@@ -23,16 +23,9 @@ inline void click(QWidget* w) {
     release(w);
 }
 
-inline void run_events(int ms) {
-    QElapsedTimer t;
-    t.start();
-    do QApplication::processEvents(QEventLoop::AllEvents, 5);
-    while (t.elapsed() < ms);
-}
-
 inline void long_press(QWidget* w) {
     press(w);
-    run_events(KObject::kLongPressMs + 100);
+    run_for(KObject::kLongPressMs + 100);
     release(w);
 }
 

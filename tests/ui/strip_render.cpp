@@ -44,7 +44,7 @@ protected:
     }
     QImage shoot(const char* name) {
         strip_test::lay_out(page.get(), 1100, 480);
-        strip_test::run_events(150);  // deferred sizing and the EQ curve
+        run_for(150);  // deferred sizing and the EQ curve
         kobject_update_layout(page.get());
         QImage img = page->grab().toImage();
         const char* tmp = std::getenv("TMPDIR");

@@ -115,7 +115,7 @@ TEST_F(SendPanelTest, BarRowsEquallySpacedInAllBoxesAfterAResize) {
     for (int h : {258, 420, 600}) {
         SCOPED_TRACE(h);
         strip_test::lay_out(panel.get(), 128, h);
-        strip_test::run_events(10);  // the boxes are sized on the next pass
+        run_for(10);  // the boxes are sized on the next pass
         kobject_update_layout(panel.get());
         const std::vector<int> s = row_spacing(panel.get());
         EXPECT_NEAR(s[WDG_SEND_FX], s[WDG_SEND_AUX], 1);
@@ -136,7 +136,7 @@ TEST_F(SendPanelTest, RowsStayApartAndInsideTheirBoxes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.height);
         strip_test::lay_out(panel.get(), 128, c.height);
-        strip_test::run_events(10);
+        run_for(10);
         kobject_update_layout(panel.get());
         int previous_box_bottom = -1;
         for (int g = 0; g < WDG_SEND_GROUPS; ++g) {

@@ -1,7 +1,7 @@
 // Delayed call: runs once, after its delay, with both arguments.
 #include <gtest/gtest.h>
 
-#include "tests/ui/util_pointer.h"
+#include "tests/ui/event_loop.h"
 #include "ui/widgets/wdg_call_later.h"
 
 namespace {
@@ -12,17 +12,17 @@ TEST(CallLater, ZeroDelayRunsOnTheNextPassOnce) {
     int counter = 0, amount = 5;
     wdg_call_later(&add, &counter, &amount, 0);
     EXPECT_EQ(counter, 0);  // not synchronously
-    pump_for(30);
+    run_for(30);
     EXPECT_EQ(counter, 5);
 }
 
 TEST(CallLater, WaitsForItsDelay) {
     int counter = 0, amount = 1;
     wdg_call_later(&add, &counter, &amount, 60);
-    pump_for(20);
+    run_for(20);
     EXPECT_EQ(counter, 0);
-    pump_until([&] { return counter != 0; }, 500);
-    pump_for(80);
+    run_until([&] { return counter != 0; }, 500);
+    run_for(80);
     EXPECT_EQ(counter, 1);
 }
 

@@ -2,7 +2,6 @@
 // Pointer events for widget tests: press, move and release delivered to one
 // widget, or to whatever the window shows at a point.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -25,15 +24,4 @@ inline void pointer_tap_window(QWidget* window, QPoint pos) {
     QWidget* target = window->childAt(pos);
     if (!target) target = window;
     pointer_tap(target, target->mapFrom(window, pos));
-}
-
-// Runs the event loop until done() or ms have passed.
-template <typename Done>
-inline void pump_until(Done done, int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-inline void pump_for(int ms) {
-    pump_until([] { return false; }, ms);
 }

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "link/app_clock.h"
+#include "tests/ui/event_loop.h"
 #include "tests/ui/util_pointer.h"
 #include "ui/kit/kobject.h"
 #include "ui/kit/layers.h"
@@ -37,7 +38,7 @@ protected:
         return n;
     }
     // The 100 ms timer looks at the clock; give it a pass or two.
-    static void let_timer_look() { pump_for(230); }
+    static void let_timer_look() { run_for(230); }
 
     KObject content;
     KObject* button = nullptr;
@@ -53,9 +54,9 @@ TEST_F(Toast, HidesWhenTheDurationHasPassed) {
     let_timer_look();
     EXPECT_TRUE(toast->isVisible());
     fake_now += 1;
-    pump_until([&] { return !toast->isVisible(); }, 500);
+    run_until([&] { return !toast->isVisible(); }, 500);
     EXPECT_FALSE(toast->isVisible());
-    pump_for(20);
+    run_for(20);
     EXPECT_EQ(toast_timers(toast), 0);
 }
 
@@ -68,7 +69,7 @@ TEST_F(Toast, SecondShowRestartsTheTimeOutWithOneTimer) {
     let_timer_look();
     EXPECT_TRUE(toast->isVisible());
     fake_now += 300;
-    pump_until([&] { return !toast->isVisible(); }, 500);
+    run_until([&] { return !toast->isVisible(); }, 500);
     EXPECT_FALSE(toast->isVisible());
 }
 
