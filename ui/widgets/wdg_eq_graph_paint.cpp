@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QString>
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "values/eq_drag.h"
 #include "wdg_axis_labels.h"
 #include "wdg_eq_graph.h"
+#include "wdg_grid_line.h"
 
 namespace {
 
@@ -27,33 +27,23 @@ constexpr uint8_t HANDLE_OPA = 153;
 constexpr uint16_t INFO_COLOR = 0xFB37;
 constexpr uint8_t INFO_OPA = 76;
 constexpr int INFO_WIDTH = 65;
-constexpr int DASH_ON = 4, DASH_OFF = 5;
+constexpr WdgDash DASH{4, 5};
 
 QRect plot_area(const WdgEqGraphData& d) { return QRect(d.plot.x, d.plot.y, d.plot.w, d.plot.h + 1); }
 int plot_bottom(const WdgEqGraphData& d) { return d.plot.y + d.plot.h; }
-
-// A one-pixel line along x (horizontal) or y, solid or dashed, pixel exact.
-void grid_line(QPainter& p, bool horizontal, int fixed, int from, int to, const QColor& c, bool dashed) {
-    int step = dashed ? DASH_ON + DASH_OFF : to - from + 1;
-    int run = dashed ? DASH_ON : step;
-    for (int a = from; a <= to; a += step) {
-        int len = std::min(run, to - a + 1);
-        p.fillRect(horizontal ? QRect(a, fixed, len, 1) : QRect(fixed, a, 1, len), c);
-    }
-}
 
 void paint_grid(QPainter& p, const WdgEqGraphData& d, bool dashed) {
     const int nx = int(d.x_axis.size()), ny = int(d.y_axis.size());
     for (int i = 0; i < nx; ++i) {
         bool edge = i == 0 || i == nx - 1;
-        grid_line(p, false, d.plot.x + d.x_axis[i].pos, d.plot.y, plot_bottom(d),
-                  lv_color(edge ? GRID_EDGE : GRID_INNER), dashed && !edge);
+        wdg_grid_line(p, false, d.plot.x + d.x_axis[i].pos, d.plot.y, plot_bottom(d),
+                      lv_color(edge ? GRID_EDGE : GRID_INNER), dashed && !edge ? DASH : WdgDash{});
     }
     for (int i = 0; i < ny; ++i) {
         bool edge = i == 0 || i == ny - 1;
         int reach = edge ? 1 : 0;
-        grid_line(p, true, plot_bottom(d) - d.y_axis[i].pos, d.plot.x - reach, d.plot.x + d.plot.w + reach,
-                  lv_color(edge ? GRID_EDGE : GRID_INNER), dashed && !edge);
+        wdg_grid_line(p, true, plot_bottom(d) - d.y_axis[i].pos, d.plot.x - reach, d.plot.x + d.plot.w + reach,
+                      lv_color(edge ? GRID_EDGE : GRID_INNER), dashed && !edge ? DASH : WdgDash{});
     }
 }
 

@@ -8,25 +8,16 @@
 #include "ui/kit/lv_color.h"
 #include "ui/kit/ui_font.h"
 #include "ui/kit/wdg_style.h"
+#include "ui/widgets/wdg_grid_line.h"
 
 namespace {
 
 constexpr int MIN_LINES = 2;
 constexpr int MAX_LINES = 31;
-constexpr int DASH_ON = 4;
-constexpr int DASH_OFF = 6;
+constexpr WdgDash DASH{4, 6};
 
-void hline(QPainter& p, int x1, int x2, int y, const QColor& c, bool dashed) {
-    int step = dashed ? DASH_ON : x2 - x1 + 1;
-    for (int x = x1; x <= x2; x += step + (dashed ? DASH_OFF : 0))
-        p.fillRect(QRect(x, y, std::min(step, x2 - x + 1), 1), c);
-}
-
-void vline(QPainter& p, int x, int y1, int y2, const QColor& c, bool dashed) {
-    int step = dashed ? DASH_ON : y2 - y1 + 1;
-    for (int y = y1; y <= y2; y += step + (dashed ? DASH_OFF : 0))
-        p.fillRect(QRect(x, y, 1, std::min(step, y2 - y + 1)), c);
-}
+// Solid at the first and last line, dashed between.
+WdgDash dash_of(int line, int count) { return line != 0 && line != count - 1 ? DASH : WdgDash{}; }
 
 }  // namespace
 
@@ -120,14 +111,14 @@ void WdgRouteMatrix::paint(QPainter& p) const {
     int y_first = g.row_y[0], y_last = g.row_y[rows - 1];
     for (int r = 0; r < rows; ++r) {
         int y = g.row_y[r];
-        hline(p, x_first, x_last, y, r == highlighted_row ? lit : line, r != 0 && r != rows - 1);
+        wdg_grid_line(p, true, y, x_first, x_last, r == highlighted_row ? lit : line, dash_of(r, rows));
         QRect box(0, y - fm.height() / 2, g.left - ROUTE_MATRIX_LABEL_GAP_X, fm.height());
         p.drawText(box, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, row_labels[r]);
     }
     for (int c = 0; c < columns; ++c) {
         int x = g.col_x[c];
         int bottom = c == columns - 1 ? y_last + 1 : y_last;
-        vline(p, x, y_first, bottom, c == highlighted_column ? lit : line, c != 0 && c != columns - 1);
+        wdg_grid_line(p, false, x, y_first, bottom, c == highlighted_column ? lit : line, dash_of(c, columns));
         int w = fm.horizontalAdvance(column_labels[c]);
         QRect box(x - w / 2, g.top - ROUTE_MATRIX_LABEL_GAP_Y - fm.height(), w, fm.height());
         p.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, column_labels[c]);
