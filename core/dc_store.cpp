@@ -46,13 +46,6 @@ void store_value(uint16_t slot, uint16_t value) {
         dc_hooks.lamps_recompute_soon();
 }
 
-void copy_name(char* dst, const char* text, int len) {
-    int n = 0;
-    while (n < len && n < DC_NAME_MAX && text[n]) ++n;
-    std::memcpy(dst, text, n);
-    dst[n] = 0;
-}
-
 void request_all_slots() {
     store.marks = DcReadMarks{};
     bool meters = meter_read_allowed();
@@ -114,12 +107,12 @@ void dc_forget_pending() {
 const char* dc_scene_name(int n) { return n >= 1 && n <= DC_SCENE_COUNT ? store.scene_names[n - 1] : ""; }
 
 void dc_store_scene_name(int n, const char* text, int len) {
-    if (n >= 1 && n <= DC_SCENE_COUNT) copy_name(store.scene_names[n - 1], text, len);
+    if (n >= 1 && n <= DC_SCENE_COUNT) dc_copy_name(store.scene_names[n - 1], text, len);
 }
 
 void dc_set_scene_name(int n, const char* text) {
     if (n < 1 || n > DC_SCENE_COUNT) return;
-    copy_name(store.scene_names[n - 1], text, DC_NAME_MAX);
+    dc_copy_name(store.scene_names[n - 1], text, DC_NAME_MAX);
     store.scene_writes.mark(n - 1);
 }
 
@@ -128,13 +121,25 @@ const char* dc_channel_name(int position) {
 }
 
 void dc_store_channel_name(int position, const char* text, int len) {
-    if (position >= 0 && position < DC_NAME_COUNT) copy_name(store.channel_names[position], text, len);
+    if (position >= 0 && position < DC_NAME_COUNT) dc_copy_name(store.channel_names[position], text, len);
 }
 
 void dc_set_channel_name(int position, const char* text) {
     if (position < 0 || position >= DC_NAME_COUNT) return;
-    copy_name(store.channel_names[position], text, DC_NAME_MAX);
+    dc_copy_name(store.channel_names[position], text, DC_NAME_MAX);
     store.channel_writes.mark(position);
+}
+
+void dc_copy_name(char* dst, const char* text, int len) {
+    int n = 0;
+    while (n < len && n < DC_NAME_MAX && text[n]) ++n;
+    std::memcpy(dst, text, size_t(n));
+    dst[n] = 0;
+}
+
+int dc_name_len(const char* name) {
+    const void* end = std::memchr(name, 0, DC_NAME_MAX);
+    return end ? int(static_cast<const char*>(end) - name) : DC_NAME_MAX;
 }
 
 void dc_load_defaults() {

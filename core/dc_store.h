@@ -44,6 +44,11 @@ void dc_store_scene_name(int n, const char* text, int len);  // received name, n
 const char* dc_channel_name(int position);                   // 0..59; "" otherwise
 void dc_set_channel_name(int position, const char* text);
 void dc_store_channel_name(int position, const char* text, int len);
+// A name from at most len bytes of text, ending at a zero or after DC_NAME_MAX
+// bytes; dst holds DC_NAME_SIZE bytes and is always terminated.
+void dc_copy_name(char* dst, const char* text, int len);
+// The bytes of a name before its zero, at most DC_NAME_MAX.
+int dc_name_len(const char* name);
 
 // Start-up: defaults into the defaults copy and the store, scenes named "Scene%d".
 void dc_load_defaults();

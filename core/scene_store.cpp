@@ -66,14 +66,6 @@ void step(SceneRequest& r, uint8_t type) {
 // Bytes of a received frame between offset and the CRC (0 when none).
 int bytes_from(int len, int offset) { return len - CRC_BYTES > offset ? len - CRC_BYTES - offset : 0; }
 
-// At most 31 bytes of text, ending at a zero or where the frame's bytes end.
-void copy_text(char* dst, const uint8_t* text, int available) {
-    int n = 0;
-    while (n < available && n < DC_NAME_MAX && text[n]) ++n;
-    std::memcpy(dst, text, size_t(n));
-    dst[n] = 0;
-}
-
 uint16_t be16(const uint8_t* p) { return uint16_t(p[0] << 8 | p[1]); }
 
 void store_block(const uint8_t* frame, int len) {
@@ -94,12 +86,12 @@ void store_line(const uint8_t* frame, int len) {
     if (len < 7) return;
     int e = frame[4];
     if (e >= LINE_COUNT || e != x.expected_line) return;
-    copy_text(x.lines[e], frame + 5, bytes_from(len, 5));
+    dc_copy_name(x.lines[e], reinterpret_cast<const char*>(frame + 5), bytes_from(len, 5));
     x.line_received = true;
 }
 
 void store_name(const uint8_t* frame, int len) {
-    copy_text(set_scene_xfer.name, frame + 4, bytes_from(len, 4));
+    dc_copy_name(set_scene_xfer.name, reinterpret_cast<const char*>(frame + 4), bytes_from(len, 4));
     set_scene_xfer.name_received = true;
 }
 
@@ -110,12 +102,6 @@ void send_request(int n, uint8_t type, const uint8_t* rest, int rest_len) {
     payload[0] = uint8_t(n);
     if (rest_len > 0) std::memcpy(payload + 1, rest, size_t(rest_len));
     send(type, payload, 1 + rest_len);
-}
-
-// A text of at most 31 bytes without its terminator.
-int text_len(const char* text) {
-    const void* end = std::memchr(text, 0, DC_NAME_MAX);
-    return end ? int(static_cast<const char*>(end) - text) : DC_NAME_MAX;
 }
 
 bool valid_block(int start, int count) { return start >= 0 && start <= 0xFFFF && count >= 0 && count <= BLOCK_MAX; }
@@ -229,7 +215,7 @@ void xfer_write_line(int n, int line) {
     set_scene_xfer.line_written = false;
     const char* text = set_scene_xfer.lines[line];
     uint8_t rest[1 + DC_NAME_MAX] = {uint8_t(line)};
-    int len = text_len(text);
+    int len = dc_name_len(text);
     std::memcpy(rest + 1, text, size_t(len));
     send_request(n, TYPE_WRITE_LINE, rest, 1 + len);
 }
@@ -242,7 +228,7 @@ void xfer_read_name(int n) {
 void xfer_write_name(int n) {
     set_scene_xfer.name_written = false;
     const char* name = set_scene_xfer.name;
-    send_request(n, TYPE_WRITE_NAME, reinterpret_cast<const uint8_t*>(name), text_len(name));
+    send_request(n, TYPE_WRITE_NAME, reinterpret_cast<const uint8_t*>(name), dc_name_len(name));
 }
 
 void xfer_commit(int n) {

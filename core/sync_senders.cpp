@@ -93,11 +93,10 @@ void send_one(PendingSet<N>& set, Send send) {
 
 // A name frame: the number, then the name's bytes when there is a name.
 void send_name(uint8_t* buffer, uint8_t type, int number, const char* name) {
-    size_t len = name ? std::strlen(name) : 0;
-    if (len > size_t(DC_NAME_MAX)) len = DC_NAME_MAX;
+    int len = name ? dc_name_len(name) : 0;
     buffer[PAYLOAD] = uint8_t(number);
-    if (len) std::memcpy(buffer + PAYLOAD + 1, name, len);
-    send_built(buffer, type, int(1 + len));
+    if (len) std::memcpy(buffer + PAYLOAD + 1, name, size_t(len));
+    send_built(buffer, type, 1 + len);
 }
 
 }  // namespace
