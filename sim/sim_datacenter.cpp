@@ -13,10 +13,7 @@ bool is_reset_command(uint16_t slot, uint16_t value) { return slot == SLOT_COMMA
 // current-scene slot, which makes the program read the whole device again.
 void factory_reset(SimState& state, SimOutput& out) {
     sim_state_factory(state);
-    SimTextFrames reply(out, SimTarget::SENDER, 58);
-    reply.line("CMD", "RESET");
-    reply.line("RESULT", "OK");
-    reply.flush();
+    sim_text_result(out, "RESET", true);
     SimEntryFrames(out, SimTarget::ALL, TYPE_CHANGED).add(SLOT_CURRENT_SCENE, state.values[SLOT_CURRENT_SCENE]);
 }
 
