@@ -29,7 +29,7 @@ MainLoop::MainLoop(QObject* parent) : QObject(parent) {
         connect(notifier_, &QSocketNotifier::activated, this, &MainLoop::on_wake);
         app_wake_install(wake);
     }
-    connect(&service_timer_, &QTimer::timeout, this, &MainLoop::service);
+    connect(&service_timer_, &QTimer::timeout, this, &dc_service);
     service_timer_.setTimerType(Qt::PreciseTimer);
     service_timer_.start(SERVICE_MS);
     connect(&second_timer_, &QTimer::timeout, this, &app_tick_1s);
@@ -43,10 +43,5 @@ void MainLoop::on_wake() {
     uint64_t count;
     ssize_t ignored = read(g_wake_fd, &count, sizeof count);
     (void)ignored;
-    service();
-}
-
-void MainLoop::service() {
     dc_service();
-    ++rounds_;
 }

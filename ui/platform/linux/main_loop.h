@@ -17,14 +17,11 @@ public:
     ~MainLoop() override;                          // uninstalls app_wake
 
     void start_second_tick();
-    quint64 rounds() const { return rounds_; }
 
 private:
     void on_wake();
-    void service();
 
     QTimer service_timer_;
     QTimer second_timer_;
     QSocketNotifier* notifier_ = nullptr;
-    quint64 rounds_ = 0;
 };
