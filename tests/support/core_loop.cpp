@@ -31,7 +31,6 @@ bool CoreLoop::run_until(const std::function<bool()>& done, int timeout_ms) {
     for (;;) {
         // A round first: whatever the caller just did (a write, a resync) goes out at once.
         dc_service();
-        ++rounds_;
         if (app_tick_ms() - last_second_ >= 1000) {
             last_second_ += 1000;
             app_tick_1s();

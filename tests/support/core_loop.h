@@ -14,9 +14,7 @@ public:
     // Runs until done() returns true or timeout_ms pass; returns done()'s last answer.
     bool run_until(const std::function<bool()>& done, int timeout_ms);
     void run_for(int ms);
-    uint64_t rounds() const { return rounds_; }
 
 private:
     uint32_t last_second_;
-    uint64_t rounds_ = 0;
 };
