@@ -55,7 +55,6 @@ AppWindow app_show_window(int argc, const char* const* argv, const NativeConfig&
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return {nullptr, {true, -1}};
     auto window = std::make_unique<HostWindow>();
-    window->setWindowTitle("KELVORA");
     window->show_fitting(screen->availableGeometry());
     const CmdlineExit exit = app_init(argc, argv, config, *window);
     return {std::move(window), exit};
