@@ -7,45 +7,45 @@
 
 namespace {
 
-const char* resource_of(BuiltinImage which) {
+// The file name below the resources' /builtin folder.
+const char* file_of(BuiltinImage which) {
     switch (which) {
         case BuiltinImage::Splash:
-            return ":/builtin/splash.png";
+            return "splash.png";
         case BuiltinImage::Logo:
-            return ":/builtin/logo.png";
+            return "logo.png";
         case BuiltinImage::PanTrack:
-            return ":/builtin/pan_track.png";
+            return "pan_track.png";
         case BuiltinImage::Back:
-            return ":/builtin/png_icon_back.png";
+            return "png_icon_back.png";
         case BuiltinImage::PcConnection:
-            return ":/builtin/png_pc_conn.png";
+            return "png_pc_conn.png";
         case BuiltinImage::ArrowLeft:
-            return ":/builtin/switch_arrow_left.png";
+            return "switch_arrow_left.png";
         case BuiltinImage::ArrowRight:
-            return ":/builtin/switch_arrow_right.png";
+            return "switch_arrow_right.png";
     }
     return "";
 }
 
-QByteArray bytes_of(BuiltinImage which) {
-    QFile file(resource_of(which));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+QByteArray bytes_of(const QString& file) {
+    QFile picture(QStringLiteral(":/builtin/") + file);
+    return picture.open(QIODevice::ReadOnly) ? picture.readAll() : QByteArray();
 }
 
 }  // namespace
 
-QImage builtin_image(BuiltinImage which) { return QImage::fromData(bytes_of(which), "PNG"); }
+QImage builtin_image(BuiltinImage which) { return QImage::fromData(bytes_of(file_of(which)), "PNG"); }
 
 QImage builtin_image_at(const QString& path) {
     const QLatin1String prefix(KIT_BUILTIN_PICTURE);
     if (!path.startsWith(prefix)) return {};
     const QString file = path.mid(prefix.size());
     if (file.isEmpty() || file.contains(QLatin1Char('/'))) return {};
-    QFile picture(QStringLiteral(":/builtin/") + file);
-    return picture.open(QIODevice::ReadOnly) ? QImage::fromData(picture.readAll(), "PNG") : QImage();
+    return QImage::fromData(bytes_of(file), "PNG");
 }
 
 bool builtin_image_size(BuiltinImage which, int& width, int& height) {
-    const QByteArray data = bytes_of(which);
+    const QByteArray data = bytes_of(file_of(which));
     return png_header_size(reinterpret_cast<const uint8_t*>(data.constData()), size_t(data.size()), width, height);
 }
