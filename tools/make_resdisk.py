@@ -138,8 +138,6 @@ def cpp_source(data):
             "const size_t kelvora_resdisk_size = %d;\n" % len(data)).encode()
 
 
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--res", required=True, help="folder of the pictures")

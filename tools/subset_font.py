@@ -11,7 +11,6 @@ The file is left untouched when its content would not change.
 
 import argparse
 import io
-import os
 import sys
 
 from fontTools import subset
@@ -88,8 +87,6 @@ def rename(font, family, latin, cjk):
     }
     for name_id, text in names.items():
         table.setName(text, name_id, 3, 1, 0x409)
-
-
 
 
 def main():
