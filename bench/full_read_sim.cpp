@@ -11,9 +11,7 @@
 #include <cstdio>
 
 #include "core/dc_store.h"
-#include "core/sync.h"
 #include "core_loop.h"
-#include "link/app_clock.h"
 #include "link/frame.h"
 #include "link/link_config.h"
 #include "program_core.h"
@@ -31,13 +29,7 @@ double seconds_since(std::chrono::steady_clock::time_point t0) {
 void BM_ProgramFullRead(benchmark::State& state) {
     program_connect(*sim, LINK_UDP);
     CoreLoop loop;
-    uint32_t online_at = 0;
-    loop.run_until(
-        [&] {
-            return sync_online() && (online_at || (online_at = app_tick_ms())) && app_tick_ms() - online_at > 2100 &&
-                   program_read_done();
-        },
-        30000);  // online, first sync over
+    program_wait_full_read(loop, 30000);
     double slots_total = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();

@@ -5,8 +5,6 @@
 
 #include "core/dc_store.h"
 #include "core/slots.h"
-#include "core/sync.h"
-#include "link/app_clock.h"
 #include "program_core.h"
 
 void ProgramTest::start(std::vector<std::string> sim_args, int link_type) {
@@ -22,17 +20,7 @@ void ProgramTest::TearDown() {
     sim.reset();
 }
 
-bool ProgramTest::wait_full_read(int timeout_ms) {
-    uint32_t online_since = 0;
-    return loop->run_until(
-        [&] {
-            if (!sync_online()) return false;
-            if (!online_since) online_since = app_tick_ms();
-            bool first_sync_done = app_tick_ms() - online_since > 2100;
-            return first_sync_done && program_read_done();
-        },
-        timeout_ms);
-}
+bool ProgramTest::wait_full_read(int timeout_ms) { return program_wait_full_read(*loop, timeout_ms); }
 
 ::testing::AssertionResult ProgramTest::store_equals_sim() {
     std::vector<unsigned> device = sim->dump();

@@ -9,6 +9,7 @@
 #include "core/surface.h"
 #include "core/sync.h"
 #include "core/ui_hooks.h"
+#include "link/app_clock.h"
 #include "link/link_config.h"
 #include "link/transport.h"
 #include "media/media.h"
@@ -41,4 +42,16 @@ void program_disconnect() {
 bool program_read_done() {
     return dc_read_marks().read_finished_announced && !dc_pending_reads().any() && !dc_channel_name_reads().any() &&
            !dc_scene_name_reads().any();
+}
+
+bool program_wait_full_read(CoreLoop& loop, int timeout_ms) {
+    uint32_t online_since = 0;
+    return loop.run_until(
+        [&] {
+            if (!sync_online()) return false;
+            if (!online_since) online_since = app_tick_ms();
+            bool first_sync_done = app_tick_ms() - online_since > 2100;
+            return first_sync_done && program_read_done();
+        },
+        timeout_ms);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core_loop.h"
 #include "sim_process.h"
 
 // The program's core set up as the running program has it after Connect: store
@@ -11,3 +12,8 @@ void program_disconnect();
 
 // Every slot, scene name and channel name of the last full read has arrived.
 bool program_read_done();
+
+// Runs the loop until the connection's full reads are over (online, the first
+// sync 2.1 s after going online done, every slot and name read) or timeout_ms
+// pass; false on time-out.
+bool program_wait_full_read(CoreLoop& loop, int timeout_ms);
