@@ -1,8 +1,8 @@
 #include "core/channel_names.h"
-#include "core/dc_store.h"
 #include "core/slots.h"
 #include "scr_brief_channel_state.h"
 #include "scr_nav.h"
+#include "scr_slot_write.h"
 #include "ui/kit/wdg_style.h"
 #include "ui/widgets/wdg_button.h"
 #include "ui/widgets/wdg_fader.h"
@@ -29,10 +29,9 @@ void dca_event(WdgStripBase* w, int code, void* user) {
     if (code == WDG_STRIP_ENTER) {
         scr_open_editor_at(position_of(KIND_DCA, i));
     } else if (code == WDG_STRIP_OFF) {
-        bc_toggle_on(slot_of(KIND_DCA, i, DCA_ON));
+        scr_toggle_on(slot_of(KIND_DCA, i, DCA_ON));
     } else if (code == WDG_STRIP_FADER) {
-        dc_set_notify(slot_of(KIND_DCA, i, DCA_FADER),
-                      uint16_t(val_from_display(15, wdg_fader_get_value(st->dcas[i]->fader()))));
+        scr_store_fader(slot_of(KIND_DCA, i, DCA_FADER), st->dcas[i]->fader());
     }
 }
 

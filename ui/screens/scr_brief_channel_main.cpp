@@ -4,6 +4,7 @@
 #include "core/slots.h"
 #include "scr_brief_channel_state.h"
 #include "scr_nav.h"
+#include "scr_slot_write.h"
 #include "ui/kit/pictures.h"
 #include "ui/kit/wdg_style.h"
 #include "ui/widgets/wdg_button.h"
@@ -67,11 +68,10 @@ void build_side(ScrBriefChannelState* st, KObject* row, int side) {
     m.value->style().set_pad_ver(8).set_bg_color(0x5AEB).set_bg_grad_color(0x3186).set_bg_grad(true).set_bg_opa(255);
     m.value->style().set_radius(4).set_text_color(0xFFFF).set_text_font(16).set_text_align(KTextAlign::Center);
     const int ch = MAIN_SIDE[side];
-    QObject::connect(m.mute, &KObject::shortClicked, m.mute, [ch] { bc_toggle_on(slot_of(KIND_AUX, ch, CODE_ON)); });
+    QObject::connect(m.mute, &KObject::shortClicked, m.mute, [ch] { scr_toggle_on(slot_of(KIND_AUX, ch, CODE_ON)); });
     QObject::connect(m.solo, &KObject::valueChanged, m.solo, [side, b = m.solo] { main_solo(side, b->is_checked()); });
-    QObject::connect(m.fader, &KObject::valueChanged, m.fader, [ch, f = m.fader] {
-        dc_set_notify(slot_of(KIND_AUX, ch, CODE_FADER), uint16_t(val_from_display(15, wdg_fader_get_value(f))));
-    });
+    QObject::connect(m.fader, &KObject::valueChanged, m.fader,
+                     [ch, f = m.fader] { scr_store_fader(slot_of(KIND_AUX, ch, CODE_FADER), f); });
 }
 
 }  // namespace

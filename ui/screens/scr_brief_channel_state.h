@@ -80,4 +80,3 @@ bool bc_main_param(ScrBriefChannelState* st, uint16_t slot, uint16_t value);
 void bc_build_strips(ScrBriefChannelState* st, KObject* row);
 void bc_build_phantom(ScrBriefChannelState* st, KObject* row);
 void bc_strip_param(ScrBriefChannelState* st, int s, int code, uint16_t slot, uint16_t value);
-void bc_toggle_on(uint16_t slot);

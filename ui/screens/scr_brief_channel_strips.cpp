@@ -5,10 +5,10 @@
 #include "core/slots.h"
 #include "scr_brief_channel_state.h"
 #include "scr_nav.h"
+#include "scr_slot_write.h"
 #include "ui/kit/wdg_style.h"
 #include "ui/widgets/wdg_button.h"
 #include "ui/widgets/wdg_eq_graph.h"
-#include "ui/widgets/wdg_fader.h"
 #include "ui/widgets/wdg_input_strip.h"
 #include "ui/widgets/wdg_meter.h"
 #include "ui/widgets/wdg_pan_bar.h"
@@ -49,7 +49,7 @@ void strip_event(WdgStripBase* w, int code, void* user) {
             scr_open_editor_at(position_of(a.kind, a.channel));
             break;
         case WDG_INPUT_MUTE:
-            bc_toggle_on(slot_of(a.kind, a.channel, CODE_ON));
+            scr_toggle_on(slot_of(a.kind, a.channel, CODE_ON));
             break;
         case WDG_INPUT_SOLO:
             solo_set(a.kind, a.channel, strip->solo()->is_checked());
@@ -58,8 +58,7 @@ void strip_event(WdgStripBase* w, int code, void* user) {
             if (a.kind == KIND_INPUT) phantom_pressed(st, s);
             break;
         case WDG_INPUT_FADER:
-            dc_set_notify(slot_of(a.kind, a.channel, CODE_FADER),
-                          uint16_t(val_from_display(15, wdg_fader_get_value(strip->fader()))));
+            scr_store_fader(slot_of(a.kind, a.channel, CODE_FADER), strip->fader());
             break;
     }
 }
@@ -156,8 +155,6 @@ void bc_build_phantom(ScrBriefChannelState* st, KObject* row) {
     ov->hide();
     st->phantom_overlay = ov;
 }
-
-void bc_toggle_on(uint16_t slot) { dc_set_notify(slot, dc_get(slot) == 0 ? 1 : 0); }
 
 void bc_strip_param(ScrBriefChannelState* st, int s, int code, uint16_t slot, uint16_t value) {
     WdgInputStrip* w = st->strips[s];

@@ -1,33 +1,27 @@
 #include "core/channel_links.h"
 #include "core/channel_names.h"
-#include "core/dc_store.h"
 #include "core/slot_address.h"
 #include "core/slots.h"
 #include "scr_brief_fader_state.h"
 #include "scr_icon.h"
 #include "scr_nav.h"
+#include "scr_slot_write.h"
 #include "ui/kit/wdg_style.h"
 #include "ui/widgets/wdg_button.h"
-#include "ui/widgets/wdg_fader.h"
 #include "ui/widgets/wdg_mini_strip.h"
 #include "ui/widgets/wdg_page_stack.h"
 #include "values/i18n.h"
-#include "values/val_types.h"
 
 namespace {
-
-void toggle_on(uint16_t slot) { dc_set_notify(slot, dc_get(slot) == 0 ? 1 : 0); }
 
 void fader_event(WdgStripBase* w, int code, void* user) {
     auto* st = static_cast<ScrBriefFaderState*>(user);
     for (const BfFader& f : st->faders) {
         if (f.strip != w) continue;
         if (code == WDG_MINI_NAME) scr_open_editor(f.kind, f.channel);
-        if (code == WDG_MINI_MUTE) toggle_on(slot_of(f.kind, f.channel, CODE_ON));
+        if (code == WDG_MINI_MUTE) scr_toggle_on(slot_of(f.kind, f.channel, CODE_ON));
         if (code == WDG_MINI_SOLO) solo_set(f.kind, f.channel, f.strip->solo()->is_checked());
-        if (code == WDG_MINI_FADER)
-            dc_set_notify(slot_of(f.kind, f.channel, CODE_FADER),
-                          uint16_t(val_from_display(15, wdg_fader_get_value(f.strip->fader()))));
+        if (code == WDG_MINI_FADER) scr_store_fader(slot_of(f.kind, f.channel, CODE_FADER), f.strip->fader());
     }
 }
 
