@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
-#include <QApplication>
 #include <QImage>
-#include <QMouseEvent>
 #include <QPainter>
 #include <filesystem>
 
+#include "tests/ui/util_pointer.h"
 #include "ui/kit/kobject.h"
 #include "ui/kit/lv_color.h"
 #include "ui/widgets/wdg_fader.h"
@@ -19,12 +18,6 @@ QImage read_source_res(const QString& path) {
 }
 
 QImage no_picture(const QString&) { return QImage(); }
-
-void mouse(QWidget* w, QEvent::Type type, QPoint at) {
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton, held, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
 
 // A strip-sized fader as the screens set it up: box style, padding 2 at the ends.
 class FaderTest : public testing::Test {
@@ -51,9 +44,9 @@ protected:
         const FaderLayout& l = fader->layout();
         return fader_y_of_position(l.travel_top, l.travel_bottom, position);
     }
-    void press_knob() { mouse(fader, QEvent::MouseButtonPress, fader->knob_rect().center()); }
-    void drag(int y) { mouse(fader, QEvent::MouseMove, QPoint(fader->knob_rect().center().x(), y)); }
-    void release() { mouse(fader, QEvent::MouseButtonRelease, fader->knob_rect().center()); }
+    void press_knob() { pointer_press(fader, fader->knob_rect().center()); }
+    void drag(int y) { pointer_move(fader, QPoint(fader->knob_rect().center().x(), y)); }
+    void release() { pointer_release(fader, fader->knob_rect().center()); }
 
     WdgFader* fader = nullptr;
     int changes = 0;
@@ -148,10 +141,10 @@ TEST_F(FaderTest, OneEventPerNewPoint) {
 TEST_F(FaderTest, PressOutsideTheKnobDoesNotGrabIt) {
     wdg_fader_set_value(fader, 0.0f);
     const int before = knob_y();
-    mouse(fader, QEvent::MouseButtonPress, QPoint(fader->knob_rect().center().x(), 280));
+    pointer_press(fader, QPoint(fader->knob_rect().center().x(), 280));
     EXPECT_FALSE(fader->is_dragging());
-    mouse(fader, QEvent::MouseMove, QPoint(fader->knob_rect().center().x(), 250));
-    mouse(fader, QEvent::MouseButtonRelease, QPoint(fader->knob_rect().center().x(), 250));
+    pointer_move(fader, QPoint(fader->knob_rect().center().x(), 250));
+    pointer_release(fader, QPoint(fader->knob_rect().center().x(), 250));
     EXPECT_EQ(knob_y(), before);
     EXPECT_EQ(changes, 0);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "strip_fixture.h"
+#include "tests/ui/util_pointer.h"
 #include "ui/widgets/wdg_button.h"
 #include "ui/widgets/wdg_channel_switch.h"
 #include "ui/widgets/wdg_fader.h"
@@ -17,9 +18,9 @@ using strip_test::Reports;
 // Drags a fader's knob down by 40 pixels.
 void drag_fader(WdgFader* f) {
     const QPoint knob = f->knob_rect().center();
-    strip_test::mouse(f, QEvent::MouseButtonPress, knob);
-    strip_test::mouse(f, QEvent::MouseMove, knob + QPoint(0, 40));
-    strip_test::mouse(f, QEvent::MouseButtonRelease, knob + QPoint(0, 40));
+    pointer_press(f, knob);
+    pointer_move(f, knob + QPoint(0, 40));
+    pointer_release(f, knob + QPoint(0, 40));
 }
 
 struct Touch {
@@ -110,7 +111,7 @@ TEST(StripCodes, ReleaseOutsideReportsNothing) {
     wdg_strip_set_callback(s.get(), Reports::record, &r);
     for (KObject* b : {static_cast<KObject*>(s->name()), static_cast<KObject*>(s->mute())}) {
         strip_test::press(b);
-        strip_test::mouse(b, QEvent::MouseButtonRelease, QPoint(-5, -5));
+        pointer_release(b, QPoint(-5, -5));
     }
     EXPECT_TRUE(r.entries.empty());
     EXPECT_FALSE(s->mute()->is_checked());

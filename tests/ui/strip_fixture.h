@@ -1,27 +1,18 @@
 #pragma once
 // Pointer input and callback recording for the button, tile and strip tests.
-#include <QApplication>
-#include <QMouseEvent>
 #include <vector>
 
 #include "tests/ui/event_loop.h"
+#include "tests/ui/util_pointer.h"
 #include "ui/kit/kobject.h"
 #include "ui/widgets/wdg_strip_base.h"
 
 namespace strip_test {
 
-inline void mouse(QWidget* w, QEvent::Type type, QPoint at) {
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), Qt::LeftButton, held, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-
-inline void press(QWidget* w) { mouse(w, QEvent::MouseButtonPress, w->rect().center()); }
-inline void release(QWidget* w) { mouse(w, QEvent::MouseButtonRelease, w->rect().center()); }
-inline void click(QWidget* w) {
-    press(w);
-    release(w);
-}
+// Presses and releases at the widget's centre.
+inline void press(QWidget* w) { pointer_press(w, w->rect().center()); }
+inline void release(QWidget* w) { pointer_release(w, w->rect().center()); }
+inline void click(QWidget* w) { pointer_tap(w, w->rect().center()); }
 
 inline void long_press(QWidget* w) {
     press(w);

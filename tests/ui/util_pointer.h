@@ -1,6 +1,6 @@
 #pragma once
 // Pointer events for widget tests: press, move and release delivered to one
-// widget, or to whatever the window shows at a point.
+// widget. (kit_pointer.h delivers them to a window instead.)
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWidget>
@@ -17,11 +17,4 @@ inline void pointer_release(QWidget* w, QPoint pos) { pointer_send(w, QEvent::Mo
 inline void pointer_tap(QWidget* w, QPoint pos) {
     pointer_press(w, pos);
     pointer_release(w, pos);
-}
-
-// A tap where the window would deliver it: to the widget under the point.
-inline void pointer_tap_window(QWidget* window, QPoint pos) {
-    QWidget* target = window->childAt(pos);
-    if (!target) target = window;
-    pointer_tap(target, target->mapFrom(window, pos));
 }

@@ -5,7 +5,7 @@
 
 #include "link/app_clock.h"
 #include "tests/ui/event_loop.h"
-#include "tests/ui/util_pointer.h"
+#include "tests/ui/kit_pointer.h"
 #include "ui/kit/kobject.h"
 #include "ui/kit/layers.h"
 #include "ui/widgets/wdg_toast.h"
@@ -86,11 +86,11 @@ TEST_F(Toast, ModalSwallowsTapsNonModalLetsThemThrough) {
     kobject_update_layout(&content);
     wdg_toast_show("busy", 0xFFFF, 1500, 0, true);
     kobject_update_layout(&content);
-    pointer_tap_window(&content, {30, 30});
+    KitPointer(content).click({30, 30});
     EXPECT_EQ(clicks, 0);
 
     wdg_toast_show("info", 0xFFFF, 1500, 0, false);
-    pointer_tap_window(&content, {30, 30});
+    KitPointer(content).click({30, 30});
     EXPECT_EQ(clicks, 1);
 }
 
