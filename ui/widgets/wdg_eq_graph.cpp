@@ -155,13 +155,11 @@ void WdgEqGraph::on_style_refreshed() { layout_plot(); }
 
 void WdgEqGraph::on_pressed(QPoint pos) {
     d_.selected = nullptr;
-    d_.pressed = false;
     if (!d_.compact) {
         for (WdgEqHandle* h : wdg_eq_graph_handles(d_)) {
             QPoint c = wdg_eq_handle_center(d_, *h);
             if (std::abs(pos.x() - c.x()) <= d_.label_h && std::abs(pos.y() - c.y()) <= d_.label_h) {
                 d_.selected = h;
-                d_.pressed = true;
                 break;
             }
         }
@@ -186,7 +184,6 @@ void WdgEqGraph::on_pressing(QPoint pos) {
 
 void WdgEqGraph::on_released(QPoint) {
     d_.selected = nullptr;
-    d_.pressed = false;
     set_scroll_chain(true);
     update();
 }

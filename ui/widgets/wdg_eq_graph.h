@@ -47,8 +47,7 @@ struct WdgEqGraphData {
     std::vector<std::unique_ptr<WdgEqHandle>> bands;
     std::vector<int> sum;  // curve heights above the plot bottom
     bool update_pending = false;
-    WdgEqHandle* selected = nullptr;
-    bool pressed = false;
+    WdgEqHandle* selected = nullptr;  // the handle under the finger
     int handle_count = 0;
 };
 

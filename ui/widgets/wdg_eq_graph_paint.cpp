@@ -145,7 +145,7 @@ void wdg_eq_graph_paint(QPainter& p, const WdgEqGraphData& d, const QFont& font)
     if (!d.compact) {
         paint_labels(p, d);
         paint_handles(p, d);
-        if (d.selected && d.pressed) paint_info(p, d);
+        if (d.selected) paint_info(p, d);
     }
     p.restore();
 }
