@@ -22,7 +22,7 @@ struct CommandRow {
     std::vector<Argument> args;
 };
 
-constexpr long SLOT_MAX = 3412, WORD_MAX = 0xFFFF, INDEX_MAX = 50, LONG_MS = SIM_LONGEST_MS;
+constexpr long SLOT_MAX = SLOT_LAST, WORD_MAX = 0xFFFF, INDEX_MAX = 50, LONG_MS = SIM_LONGEST_MS;
 constexpr long SIGNAL_MIN = -128, SIGNAL_MAX = 20;  // dBFS a source can be held at
 
 const std::vector<CommandRow>& rows() {
