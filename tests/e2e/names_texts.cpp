@@ -6,7 +6,6 @@
 #include "core/panel_lock.h"
 #include "core/slots.h"
 #include "core/ui_hooks.h"
-#include "link/link_config.h"
 #include "link/text_message.h"
 #include "program_fixture.h"
 
@@ -44,16 +43,14 @@ TEST_F(ProgramTest, UnnamedDeviceIsNamedAndPasswordsAreCheckedByTheDevice) {
     ASSERT_TRUE(loop->run_until([] { return !device_names.empty(); }, 3000));
     EXPECT_EQ(device_names.back(), "KELVORA");  // the device took the new name
 
-    link_config.trace_tx = true;
-    testing::internal::CaptureStdout();
+    trace_begin();
     text_command("CMD=CHGPWD\nPWD=wrong\nNEWPWD=1234");
     ASSERT_TRUE(loop->run_until([] { return !toasts.empty(); }, 3000));
     EXPECT_EQ(toasts.back(), "CHANGE PASSWORD FAIL!");
     text_command("CMD=CHGPWD\nPWD=secret\nNEWPWD=1234");
     ASSERT_TRUE(loop->run_until([] { return toasts.size() == 2; }, 3000));
     EXPECT_EQ(toasts.back(), "CHANGE PASSWORD SUCCESS!");
-    std::string trace = testing::internal::GetCapturedStdout();
-    link_config.trace_tx = false;
+    std::string trace = trace_end();
     EXPECT_EQ(trace.find(hex_of("secret")), std::string::npos) << "a password shows in the trace";
     EXPECT_EQ(trace.find(hex_of("1234")), std::string::npos) << "a password shows in the trace";
     EXPECT_NE(trace.find(hex_of("CMD=CHGPWD")), std::string::npos);

@@ -24,15 +24,13 @@ TEST_F(ProgramTest, SilentDeviceGoesOfflineAndComesBackWithANewFullRead) {
         int at = int(app_tick_ms() - t0);
         (online ? came_online_at : went_offline_at) = at;
     };
-    link_config.trace_tx = true;
-    testing::internal::CaptureStdout();
+    trace_begin();
     t0 = app_tick_ms();
     sim->command("silence 7000");
     loop->run_until([] { return went_offline_at >= 0; }, 9000);
     loop->run_until([] { return came_online_at >= 0; }, 6000);
     bool reread = wait_full_read();
-    std::string trace = testing::internal::GetCapturedStdout();
-    link_config.trace_tx = false;
+    std::string trace = trace_end();
 
     EXPECT_GE(went_offline_at, 5100);
     EXPECT_LE(went_offline_at, 7200);  // the next second's tick after 5100 ms without a reply
@@ -52,11 +50,9 @@ TEST_F(ProgramTest, ForeignProductStopsAllTraffic) {
     EXPECT_EQ(link_config.type, LINK_REFUSED);
     EXPECT_EQ(link_config.peer_address, 0u);
 
-    link_config.trace_tx = true;
-    testing::internal::CaptureStdout();
+    trace_begin();
     dc_set_notify(76, 5);
     loop->run_for(2500);
-    std::string trace = testing::internal::GetCapturedStdout();
-    link_config.trace_tx = false;
+    std::string trace = trace_end();
     EXPECT_EQ(trace.find("S: "), std::string::npos) << trace;
 }

@@ -5,6 +5,7 @@
 
 #include "core/dc_store.h"
 #include "core/slots.h"
+#include "link/link_config.h"
 #include "program_core.h"
 
 void ProgramTest::start(std::vector<std::string> sim_args, int link_type) {
@@ -34,6 +35,17 @@ bool ProgramTest::wait_full_read(int timeout_ms) { return program_wait_full_read
     }
     if (!differences) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << differences << " slots differ:" << diff.str();
+}
+
+void ProgramTest::trace_begin() {
+    link_config.trace_tx = true;
+    testing::internal::CaptureStdout();
+}
+
+std::string ProgramTest::trace_end() {
+    std::string trace = testing::internal::GetCapturedStdout();
+    link_config.trace_tx = false;
+    return trace;
 }
 
 std::string ProgramTest::hex_of(const std::string& text) {

@@ -23,6 +23,10 @@ protected:
     // the first differences go to the test log.
     ::testing::AssertionResult store_equals_sim();
 
+    // The frames sent, as "S: " lines, and the rest of standard output from
+    // trace_begin until trace_end, which returns them.
+    static void trace_begin();
+    static std::string trace_end();
     // A text as the hex digits of the "S: " trace.
     static std::string hex_of(const std::string& text);
 

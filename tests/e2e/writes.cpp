@@ -9,7 +9,6 @@
 #include "core/dc_store.h"
 #include "core/sync.h"
 #include "link/app_clock.h"
-#include "link/link_config.h"
 #include "program_fixture.h"
 
 namespace {
@@ -64,15 +63,13 @@ TEST_F(ProgramTest, UnansweredWriteIsSentFourTimesThenTheDeviceValueComesBack) {
     // Drive the clock by hand while the device is silent.
     driven_now = app_tick_ms();
     app_clock_install(driven_clock);
-    link_config.trace_tx = true;
-    testing::internal::CaptureStdout();
+    trace_begin();
     dc_set_notify(slot, uint16_t(device_value + 11));
     for (int step = 0; step < 60; ++step) {
         dc_service();
         driven_now += 10;
     }
-    std::string trace = testing::internal::GetCapturedStdout();
-    link_config.trace_tx = false;
+    std::string trace = trace_end();
     app_clock_install(nullptr);
 
     std::vector<uint32_t> times = write_times(trace, slot);
