@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "link/frame.h"
 #include "link/transport.h"
 
 namespace {
@@ -13,9 +12,7 @@ constexpr size_t TEXT_COMMAND_MAX = 249;
 constexpr size_t KV_FIELD_MAX = 63;
 
 void send_text(uint8_t type, const char* text, size_t len) {
-    uint8_t frame[FRAME_BUFFER_SIZE];
-    const int n = link_frame_build(frame, sizeof frame, type, reinterpret_cast<const uint8_t*>(text), int(len));
-    if (n > 0) link_send(frame, size_t(n));
+    link_send_frame(type, reinterpret_cast<const uint8_t*>(text), int(len));
 }
 
 struct Span {

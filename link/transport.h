@@ -16,6 +16,9 @@ int link_poll();
 // The receive queue that the service cuts into frames (1024 bytes).
 RxQueue& rx_queue();
 
+// Builds a frame of the type around the payload and sends it; nothing is sent
+// when the payload does not fit a frame.
+void link_send_frame(uint8_t type, const uint8_t* payload, int len);
 // One type-3 write of a single slot, sent at once without retries.
 void link_write_now(uint16_t slot, uint16_t value);
 // The identify request 80 04 00 00 25 68.

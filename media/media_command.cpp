@@ -1,7 +1,6 @@
 #include "media/media_command.h"
 
 #include "link/app_clock.h"
-#include "link/frame.h"
 #include "link/transport.h"
 #include "media/media.h"
 
@@ -14,11 +13,7 @@ uint32_t command_time = 0;
 
 }  // namespace
 
-void media_send(const uint8_t* payload, int len) {
-    uint8_t frame[FRAME_BUFFER_SIZE];
-    const int n = link_frame_build(frame, sizeof frame, MEDIA_COMMAND_TYPE, payload, len);
-    if (n > 0) link_send(frame, size_t(n));
-}
+void media_send(const uint8_t* payload, int len) { link_send_frame(MEDIA_COMMAND_TYPE, payload, len); }
 
 void media_command(const uint8_t* payload, int len) {
     holding = true;
