@@ -46,17 +46,12 @@ void store_value(uint16_t slot, uint16_t value) {
         dc_hooks.lamps_recompute_soon();
 }
 
-void request_all_slots() {
-    store.marks = DcReadMarks{};
-    bool meters = meter_read_allowed();
-    for (uint16_t s = 0; s < DC_SLOT_COUNT; ++s) {
-        store.writes.drop(s);
-        if (is_meter_slot(s) && !meters)
-            store.reads.retry[s] = retry::armed(store.reads.retry[s]);
-        else
-            store.reads.mark(s);
-    }
-    for (int n = 0; n < DC_SCENE_COUNT; ++n) store.scene_reads.mark(n);
+// A meter slot whose reads are not allowed only arms its retry.
+void request(uint16_t slot, bool meters) {
+    if (is_meter_slot(slot) && !meters)
+        store.reads.retry[slot] = retry::armed(store.reads.retry[slot]);
+    else
+        store.reads.mark(slot);
 }
 
 }  // namespace
@@ -77,21 +72,29 @@ void dc_store_raw(uint16_t slot, uint16_t value) {
 }
 
 void dc_request(uint16_t slot) {
-    if (!valid(slot)) return;
-    if (is_meter_slot(slot) && !meter_read_allowed())
-        store.reads.retry[slot] = retry::armed(store.reads.retry[slot]);
-    else
-        store.reads.mark(slot);
+    if (valid(slot)) request(slot, meter_read_allowed());
 }
 
 void dc_request_range(uint16_t first, uint16_t last) {
     for (unsigned s = first; s <= last; ++s) dc_request(uint16_t(s));
 }
 
-void dc_resync_without_channel_names() { request_all_slots(); }
+void dc_resync_slots() {
+    store.marks = DcReadMarks{};
+    bool meters = meter_read_allowed();
+    for (uint16_t s = 0; s < DC_SLOT_COUNT; ++s) {
+        store.writes.drop(s);
+        request(s, meters);
+    }
+}
+
+void dc_resync_without_channel_names() {
+    dc_resync_slots();
+    for (int n = 0; n < DC_SCENE_COUNT; ++n) store.scene_reads.mark(n);
+}
 
 void dc_resync() {
-    request_all_slots();
+    dc_resync_without_channel_names();
     for (int q = 0; q < DC_NAME_COUNT; ++q) store.channel_reads.mark(q);
 }
 

@@ -36,6 +36,7 @@ void dc_request(uint16_t slot);
 void dc_request_range(uint16_t first, uint16_t last);
 void dc_resync();  // drop writes, read every slot and name
 void dc_resync_without_channel_names();
+void dc_resync_slots();  // drop writes, clear the read marks, read every slot; no names
 void dc_forget_pending();
 
 const char* dc_scene_name(int n);  // n = 1..16; "" otherwise

@@ -138,11 +138,7 @@ void scene_on_call_reply(const uint8_t* frame, int len) {
     int d = frame[PAYLOAD];
     if (d == 0 || d != call_request.number) return;
     call_request = SceneRequest{};
-    dc_read_marks() = DcReadMarks{};
-    for (uint16_t s = 0; s < DC_SLOT_COUNT; ++s) {
-        dc_pending_writes().drop(s);
-        dc_request(s);
-    }
+    dc_resync_slots();
     scene_call_done = true;
     std::printf("call scene %d success!\n", d);
 }
