@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "link/app_clock.h"
+#include "sim/sim_time.h"
 
 namespace {
 
@@ -20,8 +21,6 @@ constexpr uint8_t TYPE_MEDIA_COMMAND = 114;
 volatile sig_atomic_t signalled = 0;
 
 void on_signal(int) { signalled = 1; }
-
-bool reached(uint32_t now, uint32_t time) { return int32_t(now - time) >= 0; }
 
 void print_line(const std::string& line) {
     std::fputs(line.c_str(), stdout);
@@ -134,13 +133,13 @@ void SimApp::tick() {
     changes_.due(now_, again);
     for (const SimDelivery& d : again) faults_.send(d.client, d.bytes, now_, ready);
     deliver(ready);
-    if (reached(now_, next_meters_)) {
+    if (sim_reached(now_, next_meters_)) {
         next_meters_ = now_ + METER_PERIOD_MS;
         SimOutput out;
         device_.meters_step(out);
         route(out, CONTROL_CLIENT);
     }
-    if (reached(now_, next_media_)) {
+    if (sim_reached(now_, next_media_)) {
         next_media_ = now_ + MEDIA_PERIOD_MS;
         std::vector<std::vector<uint8_t>> frames;
         media_.poll(now_, frames);

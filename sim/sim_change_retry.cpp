@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "sim/sim_time.h"
+
 namespace {
 
 constexpr uint32_t RESEND_MS = 150;
 constexpr int RESENDS = 9;  // ten sends in all
 constexpr size_t MAX_WAITING = 2048;
-
-bool reached(uint32_t now, uint32_t time) { return int32_t(now - time) >= 0; }
 
 }  // namespace
 
@@ -27,7 +27,7 @@ void SimChangeRetry::acknowledge(int client, const uint8_t* frame, size_t len) {
 
 void SimChangeRetry::due(uint32_t now, std::vector<SimDelivery>& again) {
     for (Waiting& w : waiting_) {
-        if (!reached(now, w.next)) continue;
+        if (!sim_reached(now, w.next)) continue;
         again.push_back(w.delivery);
         w.next = now + RESEND_MS;
         --w.tries_left;

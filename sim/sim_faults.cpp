@@ -1,10 +1,10 @@
 #include "sim/sim_faults.h"
 
+#include "sim/sim_time.h"
+
 namespace {
 
 constexpr size_t MAX_DELAYED = 4096;  // beyond this, delayed frames are lost
-
-bool reached(uint32_t now, uint32_t time) { return int32_t(now - time) >= 0; }
 
 }  // namespace
 
@@ -15,7 +15,7 @@ void SimFaults::silence(uint32_t now, uint32_t ms) {
     silent_ = ms > 0;
 }
 
-bool SimFaults::silent(uint32_t now) const { return silent_ && !reached(now, silent_until_); }
+bool SimFaults::silent(uint32_t now) const { return silent_ && !sim_reached(now, silent_until_); }
 
 bool SimFaults::chance(double p) { return p > 0 && double(rng_()) / 4294967296.0 < p; }
 
@@ -36,7 +36,7 @@ void SimFaults::send(int client, const std::vector<uint8_t>& bytes, uint32_t now
 }
 
 void SimFaults::release(uint32_t now, std::vector<SimDelivery>& ready) {
-    while (!delayed_.empty() && reached(now, delayed_.front().due)) {
+    while (!delayed_.empty() && sim_reached(now, delayed_.front().due)) {
         if (!silent(now)) ready.push_back(std::move(delayed_.front().delivery));
         delayed_.pop_front();
     }

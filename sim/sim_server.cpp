@@ -8,6 +8,7 @@
 
 #include "link/frame.h"
 #include "link/frame_parser.h"
+#include "sim/sim_time.h"
 
 namespace {
 
@@ -15,8 +16,6 @@ constexpr size_t MAX_CLIENTS = 32;
 constexpr size_t MAX_STREAM_BACKLOG = 64 * 1024;  // beyond this, frames for a slow reader are lost
 constexpr uint32_t UDP_QUIET_MS = 30000;
 constexpr int MAX_DATAGRAMS_PER_ROUND = 64;
-
-bool reached(uint32_t now, uint32_t time) { return int32_t(now - time) >= 0; }
 
 bool same_peer(const sockaddr_in& a, const sockaddr_in& b) {
     return a.sin_addr.s_addr == b.sin_addr.s_addr && a.sin_port == b.sin_port;
@@ -105,13 +104,13 @@ void SimServer::watch_meters(int client, uint32_t until) {
 std::vector<int> SimServer::meter_clients(uint32_t now) const {
     std::vector<int> ids;
     for (auto& c : clients_)
-        if (c->meters && !reached(now, c->meters_until)) ids.push_back(c->id);
+        if (c->meters && !sim_reached(now, c->meters_until)) ids.push_back(c->id);
     return ids;
 }
 
 void SimServer::expire(uint32_t now) {
     std::erase_if(clients_, [now](const std::unique_ptr<Client>& c) {
-        return c->link == Link::UDP && reached(now, c->heard + UDP_QUIET_MS);
+        return c->link == Link::UDP && sim_reached(now, c->heard + UDP_QUIET_MS);
     });
 }
 
