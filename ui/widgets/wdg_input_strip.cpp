@@ -79,8 +79,7 @@ void WdgInputStrip::build_left(KObject* column) {
         m->set_size(8, LV_PCT(100));
         wdg_meter_set_level(m, 100);
     }
-    KObject* area;
-    fader_ = wdg_strip_fader_create(column, {WDG_KNOB_SMALLEST, 0, false, 4, -1, 0}, &area);
+    fader_ = wdg_strip_fader_create(column, {WDG_KNOB_SMALLEST, 0, false, 4, -1, 0});
 }
 
 void WdgInputStrip::build_right(KObject* column) {

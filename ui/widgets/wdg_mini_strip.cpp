@@ -27,8 +27,7 @@ WdgMiniStrip::WdgMiniStrip(QWidget* parent) : WdgStripBase(parent) {
     report_click(mute_, WDG_MINI_MUTE);
     report_click(solo_, WDG_MINI_SOLO);
 
-    KObject* area;
-    fader_ = wdg_strip_fader_create(this, {WDG_KNOB_SMALL, 10, true, 4, 4, 4}, &area);
+    fader_ = wdg_strip_fader_create(this, {WDG_KNOB_SMALL, 10, true, 4, 4, 4});
     report_change(fader_, WDG_MINI_FADER);
 }
 

@@ -22,9 +22,11 @@ WdgStrip::WdgStrip(QWidget* parent) : WdgStripBase(parent) {
     name_->style().set_pad_top(8).set_text_color(0xFFFF).set_text_align(KTextAlign::Center);
     mute_ = add_button("MUTE", 1, true, WDG_STRIP_MUTE);
     solo_ = add_button("SOLO", 2, true, WDG_STRIP_SOLO);
-    fader_ = wdg_strip_fader_create(this, {WDG_KNOB_SMALL, 10, true, 3, 1, 0}, &fader_area_);
+    fader_ = wdg_strip_fader_create(this, {WDG_KNOB_SMALL, 10, true, 3, 1, 0});
     report_change(fader_, WDG_STRIP_FADER);
 }
+
+KObject* WdgStrip::fader_area() const { return static_cast<KObject*>(fader_->parentWidget()); }
 
 WdgButton* WdgStrip::add_button(const char* text, int scheme, bool checkable, int code) {
     WdgButton* b = wdg_button_create(this);

@@ -20,7 +20,7 @@ public:
     WdgButton* off() const { return off_; }      // null until added
     WdgButton* mute() const { return mute_; }
     WdgButton* solo() const { return solo_; }
-    KObject* fader_area() const { return fader_area_; }
+    KObject* fader_area() const;  // the fader's parent
     WdgFader* fader() const { return fader_; }
     KLabel* level() const { return level_; }  // null until added
 
@@ -37,7 +37,6 @@ private:
     WdgButton* off_ = nullptr;
     WdgButton* mute_;
     WdgButton* solo_;
-    KObject* fader_area_;
     WdgFader* fader_;
     KLabel* level_ = nullptr;
 };

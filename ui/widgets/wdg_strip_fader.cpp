@@ -4,9 +4,8 @@
 #include "wdg_box.h"
 #include "wdg_fader.h"
 
-WdgFader* wdg_strip_fader_create(KObject* strip, const WdgStripFaderLook& look, KObject** area) {
-    *area = wdg_box_create(strip, LV_PCT(100), -1);
-    WdgFader* fader = wdg_fader_create(*area);
+WdgFader* wdg_strip_fader_create(KObject* strip, const WdgStripFaderLook& look) {
+    WdgFader* fader = wdg_fader_create(wdg_box_create(strip, LV_PCT(100), -1));
     wdg_style_box(fader, LV_PCT(100), LV_PCT(100), 0, 0, 0, 0, 0);
     fader->style().set_pad_top(2).set_pad_bottom(2);
     if (look.font_px > 0) fader->style().set_text_color(0xFFFF).set_text_font(look.font_px);

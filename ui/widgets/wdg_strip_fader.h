@@ -14,8 +14,8 @@ struct WdgStripFaderLook {
     int x_offset;
 };
 
-// The area and its fader under strip; returns the fader, the area in *area.
-WdgFader* wdg_strip_fader_create(KObject* strip, const WdgStripFaderLook& look, KObject** area);
+// The area and its fader under strip; returns the fader, whose parent is the area.
+WdgFader* wdg_strip_fader_create(KObject* strip, const WdgStripFaderLook& look);
 
 inline constexpr const char* WDG_KNOB_SMALL = "0:res/common/img_slider_small.png";
 inline constexpr const char* WDG_KNOB_SMALLEST = "0:res/common/img_slider_smallest.png";
