@@ -23,10 +23,6 @@ double eq_axis_log_px(double v, double ln_lo, double ln_hi, int extent) {
 
 double eq_axis_value(double px, double lo, double hi, int extent) { return lo + (hi - lo) * px / extent; }
 
-double eq_axis_log_value(double px, double ln_lo, double ln_hi, int extent) {
-    return std::exp(eq_axis_value(px, ln_lo, ln_hi, extent));
-}
-
 void eq_axis_place(EqAxisEntry* axis, int count, double lo, double hi, int extent, bool logarithmic) {
     if (count <= 0) return;
     for (int i = 0; i < count; ++i) {

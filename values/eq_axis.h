@@ -21,9 +21,8 @@ extern const EqAxisEntry EQ_Y_AXIS[EQ_Y_AXIS_COUNT];
 double eq_axis_px(double v, double lo, double hi, int extent);
 double eq_axis_log_px(double v, double ln_lo, double ln_hi, int extent);
 
-// The value at a pixel offset: the inverses of the two mappings above.
+// The value at a pixel offset: the inverse of the linear mapping.
 double eq_axis_value(double px, double lo, double hi, int extent);
-double eq_axis_log_value(double px, double ln_lo, double ln_hi, int extent);
 
 // Grid positions of the entries: inner entries at their truncated offset, the
 // first one pixel before its offset and the last one pixel past the far edge.
