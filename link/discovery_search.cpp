@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr uint8_t IDENTIFY_REQUEST[] = {0x80, 0x04, 0x00, 0x00, 0x25, 0x68};
 constexpr int FIRST_WAIT_MS = 200;
 constexpr int ANSWER_WAIT_MS = 200;
 constexpr size_t ANSWER_MAX = 256;
@@ -39,7 +38,8 @@ sockaddr_in ipv4(uint32_t address, uint16_t port) {
 void send_requests(int fd, const std::vector<uint32_t>& targets, uint16_t port) {
     for (uint32_t target : targets) {
         const sockaddr_in to = ipv4(target, port);
-        sendto(fd, IDENTIFY_REQUEST, sizeof IDENTIFY_REQUEST, 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+        sendto(fd, LINK_IDENTIFY_REQUEST, sizeof LINK_IDENTIFY_REQUEST, 0, reinterpret_cast<const sockaddr*>(&to),
+               sizeof to);
         char dotted[INET_ADDRSTRLEN];
         inet_ntop(AF_INET, &to.sin_addr, dotted, sizeof dotted);
         std::printf("discover %s\n", dotted);

@@ -10,6 +10,9 @@ constexpr int FRAME_BUFFER_SIZE = 256;
 constexpr int FRAME_MAX_PAYLOAD = FRAME_BUFFER_SIZE - 5;
 constexpr int FRAME_EXTENDED_CRC_OFFSET = 262;
 
+// The identify request: a type-0 frame without payload.
+constexpr uint8_t LINK_IDENTIFY_REQUEST[] = {0x80, 0x04, 0x00, 0x00, 0x25, 0x68};
+
 uint16_t link_crc16(const uint8_t* bytes, size_t n);
 
 // Returns the frame length, or 0 when payload_len + 5 exceeds size or the length

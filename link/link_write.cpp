@@ -12,7 +12,4 @@ void link_write_now(uint16_t slot, uint16_t value) {
     link_send_frame(3, entry, sizeof entry);
 }
 
-void link_send_hello() {
-    static const uint8_t hello[] = {0x80, 0x04, 0x00, 0x00, 0x25, 0x68};
-    link_send(hello, sizeof hello);
-}
+void link_send_hello() { link_send(LINK_IDENTIFY_REQUEST, sizeof LINK_IDENTIFY_REQUEST); }
