@@ -13,7 +13,6 @@ WdgImage::WdgImage(QWidget* parent) : KObject(parent) {
 void WdgImage::set_picture(const QString& path) {
     image_ = kit_picture(path);
     request_relayout();
-    update();
 }
 
 QSize WdgImage::self_size(int) const { return image_.size(); }

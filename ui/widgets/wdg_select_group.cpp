@@ -2,7 +2,6 @@
 
 static void set_checked_notify(KObject* obj, bool on) {
     obj->set_checked(on);
-    obj->update();
     obj->send_value_changed();
 }
 

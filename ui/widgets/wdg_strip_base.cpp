@@ -26,8 +26,4 @@ void wdg_strip_set_callback(WdgStripBase* widget, wdg_strip_cb fn, void* user_da
     widget->set_callback(fn, user_data);
 }
 
-void wdg_set_lit(KObject* obj, bool on) {
-    if (obj->is_checked() == on) return;
-    obj->set_checked(on);
-    obj->update();
-}
+void wdg_set_lit(KObject* obj, bool on) { obj->set_checked(on); }
