@@ -52,8 +52,9 @@ KObject* active_screen(QWidget* display) {
     return screen;
 }
 
-}  // namespace
-
+// The core state and the link (nativecfg's LINK, SERIAL_PORT, SERIAL_SPEED),
+// then the screens on the window's display; the service starts on the
+// returned loop, which the window owns.
 MainLoop* app_ui_init(const NativeConfig& config, HostWindow& window) {
     dc_load_defaults();
     sync_init();
@@ -68,6 +69,8 @@ MainLoop* app_ui_init(const NativeConfig& config, HostWindow& window) {
     core_ui_hooks.dev_list_is_open = dev_list_is_open;
     return new MainLoop(&window);
 }
+
+}  // namespace
 
 CmdlineExit app_init(int argc, const char* const* argv, const NativeConfig& config, HostWindow& window) {
     i18n_init(i18n_languages);
