@@ -23,9 +23,7 @@ double eq_gain_height(double gain_db, double gain_min, double gain_max, int h) {
 std::vector<EqColumn> eq_column_table(int w) {
     std::vector<EqColumn> columns(std::max(0, w));
     for (int j = 0; j < w; ++j) {
-        double f = std::exp(EQ_LN_F_MIN + (double(j) / w) * (EQ_LN_F_MAX - EQ_LN_F_MIN));
-        double wj = EQ_TWO_PI * f / EQ_SAMPLE_RATE;
-        columns[j] = {f, std::sin(wj), std::cos(wj)};
+        columns[j] = eq_column(std::exp(EQ_LN_F_MIN + (double(j) / w) * (EQ_LN_F_MAX - EQ_LN_F_MIN)));
     }
     return columns;
 }

@@ -113,6 +113,11 @@ bool is_off(int kind, double freq) {
 
 }  // namespace
 
+EqColumn eq_column(double freq) {
+    double w = omega(freq);
+    return {freq, std::sin(w), std::cos(w)};
+}
+
 EqBiquad eq_peak_section(double freq, double gain_db, double q) {
     double a = std::pow(10.0, gain_db / 40.0);
     double w0 = omega(freq);

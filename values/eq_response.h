@@ -25,6 +25,8 @@ struct EqColumn {
     double freq, sin_w, cos_w;
 };
 
+EqColumn eq_column(double freq);
+
 EqBiquad eq_peak_section(double freq, double gain_db, double q);
 EqBiquad eq_pass_section(int kind, double freq, double q);
 EqBiquad eq_first_order_section(int kind, double freq);

@@ -7,15 +7,10 @@
 
 namespace {
 
-EqColumn column_at(double freq) {
-    double w = EQ_TWO_PI * freq / EQ_SAMPLE_RATE;
-    return {freq, std::sin(w), std::cos(w)};
-}
-
 double handle_db(int kind, double freq, int code, double at, double gain = 0, double q = 0) {
     EqBiquad s[EQ_MAX_SECTIONS];
     int n = eq_handle_sections(kind, freq, gain, q, code, s);
-    return eq_sections_db(s, n, column_at(at));
+    return eq_sections_db(s, n, eq_column(at));
 }
 
 }  // namespace
@@ -72,7 +67,7 @@ TEST(EqResponse, PeakingBandReachesItsGainAtItsFrequency) {
 }
 
 TEST(EqResponse, ResponseInHundredthsLimitedToSixteenBits) {
-    std::vector<EqColumn> cols = {column_at(14), column_at(1000), column_at(20000)};
+    std::vector<EqColumn> cols = {eq_column(14), eq_column(1000), eq_column(20000)};
     EqBiquad s[EQ_MAX_SECTIONS];
     int16_t out[3];
 
