@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "link/app_clock.h"
+#include "sim/sim_output.h"
 #include "sim/sim_time.h"
 
 namespace {
@@ -15,7 +16,6 @@ constexpr int LOOP_TIMER_MS = 10;
 constexpr uint32_t METER_PERIOD_MS = 100;
 constexpr uint32_t MEDIA_PERIOD_MS = 20;
 constexpr uint32_t METER_WATCH_MS = 3000;  // meters flow this long after a client asked for one
-constexpr uint8_t TYPE_CHANGED = 37;
 constexpr uint8_t TYPE_MEDIA_COMMAND = 114;
 
 volatile sig_atomic_t signalled = 0;
@@ -89,7 +89,7 @@ std::string SimApp::control(const std::string& line) {
 
 void SimApp::on_frame(int client, const uint8_t* frame, int len) {
     if (faults_.drop_incoming(now_)) return;
-    if (frame[2] == TYPE_CHANGED) return changes_.acknowledge(client, frame, size_t(len));
+    if (frame[2] == SIM_TYPE_CHANGED) return changes_.acknowledge(client, frame, size_t(len));
     if (frame[2] == TYPE_MEDIA_COMMAND) return media_.on_command(frame + 3, size_t(len - 5), now_);
     SimOutput out;
     device_.handle(frame, len, out);
@@ -114,7 +114,7 @@ void SimApp::route(const SimOutput& out, int sender) {
                 targets = server_.meter_clients(now_);
                 break;
         }
-        const bool echoed = frame.bytes[2] == TYPE_CHANGED && frame.target != SimTarget::METER_CLIENTS;
+        const bool echoed = frame.bytes[2] == SIM_TYPE_CHANGED && frame.target != SimTarget::METER_CLIENTS;
         for (int client : targets) {
             faults_.send(client, frame.bytes, now_, ready);
             if (echoed) changes_.track(client, frame.bytes, now_);

@@ -5,7 +5,6 @@ namespace {
 
 constexpr uint8_t TYPE_WRITE = 3;
 constexpr uint8_t TYPE_READ = 6;
-constexpr uint8_t TYPE_CHANGED = 37;
 
 bool is_reset_command(uint16_t slot, uint16_t value) { return slot == SLOT_COMMAND && value == FACTORY_RESET_VALUE; }
 
@@ -14,7 +13,7 @@ bool is_reset_command(uint16_t slot, uint16_t value) { return slot == SLOT_COMMA
 void factory_reset(SimState& state, SimOutput& out) {
     sim_state_factory(state);
     sim_text_result(out, "RESET", true);
-    SimEntryFrames(out, SimTarget::ALL, TYPE_CHANGED).add(SLOT_CURRENT_SCENE, state.values[SLOT_CURRENT_SCENE]);
+    SimEntryFrames(out, SimTarget::ALL, SIM_TYPE_CHANGED).add(SLOT_CURRENT_SCENE, state.values[SLOT_CURRENT_SCENE]);
 }
 
 }  // namespace
@@ -34,7 +33,7 @@ void sim_on_read(SimState& state, const SimRx& rx, SimOutput& out) {
 void sim_on_write(SimState& state, const SimRx& rx, SimOutput& out) {
     bool reset = false;
     SimEntryFrames echo(out, SimTarget::SENDER, TYPE_WRITE);
-    SimEntryFrames changes(out, SimTarget::OTHERS, TYPE_CHANGED);
+    SimEntryFrames changes(out, SimTarget::OTHERS, SIM_TYPE_CHANGED);
     for (int i = 0; i < rx.entries(); ++i) {
         uint16_t slot, value;
         link_frame_entry(rx.frame, i, &slot, &value);
@@ -55,5 +54,5 @@ void sim_on_write(SimState& state, const SimRx& rx, SimOutput& out) {
 void sim_change(SimState& state, uint16_t slot, uint16_t value, SimOutput& out) {
     if (slot > SLOT_LAST) return;
     state.values[slot] = value;
-    SimEntryFrames(out, SimTarget::ALL, TYPE_CHANGED).add(slot, value);
+    SimEntryFrames(out, SimTarget::ALL, SIM_TYPE_CHANGED).add(slot, value);
 }

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr uint8_t TYPE_CHANGED = 37;
 constexpr int SILENT = -128;
 constexpr int SIGNAL_LOW = -30, SIGNAL_HIGH = -8;
 constexpr int CODE_IN_AUX_SEND = 13;  // AUX 0..7: codes 13..20
@@ -95,6 +94,6 @@ void sim_meters_step(SimState& state, SimOutput& out) {
     for (const auto& group : METERED)
         for (int c = 0; c < group.count; ++c)
             put_meter(state, meter_slot(group.kind, c), channel_level(state, group.kind, c), slots);
-    SimEntryFrames changes(out, SimTarget::METER_CLIENTS, TYPE_CHANGED);
+    SimEntryFrames changes(out, SimTarget::METER_CLIENTS, SIM_TYPE_CHANGED);
     for (uint16_t slot : slots) changes.add(slot, state.values[slot]);
 }

@@ -24,6 +24,9 @@ struct SimOutput {
     bool meters_asked = false;  // the handled read request named a meter slot
 };
 
+// The device's own value changes; the program echoes each one back.
+constexpr uint8_t SIM_TYPE_CHANGED = 37;
+
 using SimPayload = std::vector<uint8_t>;
 
 void sim_put16(SimPayload& payload, uint16_t value);  // big-endian

@@ -11,7 +11,6 @@ namespace {
 
 constexpr uint8_t TYPE_CALL = 1;
 constexpr uint8_t TYPE_SAVE = 17;
-constexpr uint8_t TYPE_CHANGED = 37;
 constexpr uint8_t TYPE_BLOCK_READ = 90;
 constexpr uint8_t TYPE_BLOCK_WRITE = 91;
 constexpr uint8_t TYPE_COMMIT = 92;
@@ -64,7 +63,7 @@ void sim_on_scene_call(SimState& state, const SimRx& rx, SimOutput& out) {
         if (recalled(slot)) state.values[slot] = scene.values[slot];
     state.values[SLOT_CURRENT_SCENE] = uint16_t(n);
     reply(out, TYPE_CALL, {uint8_t(n)});
-    SimEntryFrames(out, SimTarget::OTHERS, TYPE_CHANGED).add(SLOT_CURRENT_SCENE, uint16_t(n));
+    SimEntryFrames(out, SimTarget::OTHERS, SIM_TYPE_CHANGED).add(SLOT_CURRENT_SCENE, uint16_t(n));
 }
 
 void sim_on_scene_save(SimState& state, const SimRx& rx, SimOutput& out) {
