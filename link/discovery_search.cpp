@@ -12,6 +12,7 @@
 
 #include "link/discovery.h"
 #include "link/frame.h"
+#include "link/ipv4_address.h"
 #include "link/product.h"
 
 namespace {
@@ -27,17 +28,9 @@ constexpr size_t NAME_OFFSET = 3 + 5;  // payload byte 5
 constexpr const char* UNNAMED = "unnamed";
 constexpr const char* DEFAULT_NAME = "KELVORA";
 
-sockaddr_in ipv4(uint32_t address, uint16_t port) {
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(port);
-    a.sin_addr.s_addr = htonl(address);
-    return a;
-}
-
 void send_requests(int fd, const std::vector<uint32_t>& targets, uint16_t port) {
     for (uint32_t target : targets) {
-        const sockaddr_in to = ipv4(target, port);
+        const sockaddr_in to = ipv4_address(target, port);
         sendto(fd, LINK_IDENTIFY_REQUEST, sizeof LINK_IDENTIFY_REQUEST, 0, reinterpret_cast<const sockaddr*>(&to),
                sizeof to);
         char dotted[INET_ADDRSTRLEN];

@@ -1,6 +1,5 @@
 #include "local_datacenter.h"
 
-#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -10,24 +9,17 @@
 #include <thread>
 
 #include "frame.h"
+#include "ipv4_address.h"
 
 namespace {
 
 // Read request for slot 0.
 constexpr uint8_t READ_SLOT_0[] = {0x80, 0x05, 0x06, 0x00, 0x00, 0x13, 0xC5};
 
-sockaddr_in loopback(uint16_t port) {
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(port);
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    return a;
-}
-
 int open_socket(const LocalEndpoint& ep) {
     int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return -1;
-    sockaddr_in own = loopback(ep.own_port);
+    sockaddr_in own = ipv4_address(INADDR_LOOPBACK, ep.own_port);
     if (bind(fd, reinterpret_cast<sockaddr*>(&own), sizeof own) != 0) {
         close(fd);
         return -1;
@@ -37,7 +29,7 @@ int open_socket(const LocalEndpoint& ep) {
 
 // Sends one request and waits up to timeout_ms for a valid frame.
 bool ask(int fd, const LocalEndpoint& ep, int timeout_ms) {
-    sockaddr_in dev = loopback(ep.device_port);
+    sockaddr_in dev = ipv4_address(INADDR_LOOPBACK, ep.device_port);
     sendto(fd, READ_SLOT_0, sizeof READ_SLOT_0, 0, reinterpret_cast<sockaddr*>(&dev), sizeof dev);
     pollfd p{fd, POLLIN, 0};
     if (poll(&p, 1, timeout_ms) <= 0) return false;

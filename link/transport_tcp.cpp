@@ -1,6 +1,5 @@
 // TCP transport, polled from the main loop: a non-blocking connect that is
 // abandoned after 2001 ms and retried 5001 ms after the connection closed.
-#include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -10,6 +9,7 @@
 #include <cerrno>
 
 #include "link/app_clock.h"
+#include "link/ipv4_address.h"
 #include "link/link_config.h"
 #include "link/transport_backend.h"
 #include "link/transport_tcp.h"
@@ -43,12 +43,9 @@ void tcp_connect() {
     drop_socket();
     tcp.fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (tcp.fd < 0) return;
-    sockaddr_in to{};
-    to.sin_family = AF_INET;
-    to.sin_port = htons(link_config.tcp_port);
-    to.sin_addr.s_addr = htonl(link_config.tcp_address);
+    const sockaddr_in to = ipv4_address(link_config.tcp_address, link_config.tcp_port);
     // An interrupted non-blocking connect goes on in the background, like one in progress.
-    const int rc = connect(tcp.fd, reinterpret_cast<sockaddr*>(&to), sizeof to);
+    const int rc = connect(tcp.fd, reinterpret_cast<const sockaddr*>(&to), sizeof to);
     if (rc != 0 && errno != EINPROGRESS && errno != EINTR) {
         drop_socket();  // refused at once: retry later like a closed connection
         return;

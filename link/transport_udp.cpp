@@ -12,6 +12,7 @@
 
 #include "link/app_clock.h"
 #include "link/byte_fifo.h"
+#include "link/ipv4_address.h"
 #include "link/link_config.h"
 #include "link/transport_backend.h"
 
@@ -82,11 +83,8 @@ void udp_open() {
 void udp_send(const uint8_t* bytes, size_t n) {
     const uint32_t peer = link_config.peer_address.load(std::memory_order_relaxed);
     if (!udp || peer == 0) return;
-    sockaddr_in to{};
-    to.sin_family = AF_INET;
-    to.sin_port = htons(udp->port);
-    to.sin_addr.s_addr = htonl(peer);
-    sendto(udp->fd, bytes, n, MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&to), sizeof to);
+    const sockaddr_in to = ipv4_address(peer, udp->port);
+    sendto(udp->fd, bytes, n, MSG_DONTWAIT, reinterpret_cast<const sockaddr*>(&to), sizeof to);
 }
 
 size_t udp_receive(uint8_t* out, size_t max) { return udp ? byte_fifo_take(udp->fifo, out, max) : 0; }

@@ -9,15 +9,9 @@
 #include <cstdint>
 #include <thread>
 
-// Loopback sockets and bounded waits for the link tests.
+#include "link/ipv4_address.h"
 
-inline sockaddr_in loopback_address(uint32_t address, uint16_t port) {
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(port);
-    a.sin_addr.s_addr = htonl(address);
-    return a;
-}
+// Loopback sockets and bounded waits for the link tests.
 
 inline uint16_t bound_port(int fd) {
     sockaddr_in a{};
@@ -29,7 +23,7 @@ inline uint16_t bound_port(int fd) {
 // A socket bound to address:port (port 0: any free port); -1 on failure.
 inline int bound_socket(int type, uint32_t address, uint16_t port) {
     const int fd = socket(AF_INET, type | SOCK_CLOEXEC, 0);
-    const sockaddr_in a = loopback_address(address, port);
+    const sockaddr_in a = ipv4_address(address, port);
     if (fd >= 0 && bind(fd, reinterpret_cast<const sockaddr*>(&a), sizeof a) == 0) return fd;
     if (fd >= 0) close(fd);
     return -1;
