@@ -3,13 +3,9 @@
 #include "core/slot_address.h"
 #include "core/surface.h"
 
-void scr_bank_changed() {
-    lamps_refresh_all();
-    faders_refresh_all();
-}
-
 void scr_select_bank(int bank) {
     if (bank < 0 || bank >= BANK_COUNT || bank == scr_current_bank) return;
     scr_current_bank = bank;
-    scr_bank_changed();
+    lamps_refresh_all();
+    faders_refresh_all();
 }

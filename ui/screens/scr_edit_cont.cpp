@@ -3,7 +3,6 @@
 #include "core/channel_names.h"
 #include "core/dc_store.h"
 #include "core/slot_info.h"
-#include "core/surface.h"
 #include "scr_bank.h"
 #include "scr_edit_cont_state.h"
 #include "scr_edit_order.h"
@@ -122,8 +121,7 @@ void scr_edit_cont_bank_chosen(wdg_select_group* group, KObject* button) {
     int b = 0;
     while (b < SCR_EDIT_BUTTONS && st->banks[b] != button) ++b;
     if (b == SCR_EDIT_BUTTONS) return;
-    const bool changed = b < BANK_COUNT && b != scr_current_bank;
-    if (b < BANK_COUNT) scr_current_bank = b;
+    // The editor's set_param makes the position's bank, b, the current one.
     int position = st->remembered[b];
     if (position < 0)
         position = b < BANK_COUNT
@@ -131,7 +129,6 @@ void scr_edit_cont_bank_chosen(wdg_select_group* group, KObject* button) {
                        : kPositionMainL;
     int kind = 0, channel = 0;
     if (position_channel(position, &kind, &channel)) scr_open_editor(kind, channel);
-    if (changed) scr_bank_changed();
 }
 
 void scr_edit_cont_step(KObject* page, int step) {
