@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QKeyEvent>
 #include <cstdlib>
 #include <memory>
@@ -21,6 +20,7 @@
 #include "event_loop.h"
 #include "kit_pointer.h"
 #include "program_core.h"
+#include "save_picture.h"
 #include "sim_process.h"
 #include "ui/kit/kobject.h"
 #include "ui/platform/linux/app_init.h"
@@ -167,9 +167,7 @@ protected:
     // binary's folder) as name.png.
     void save_picture(const QString& folder, const QString& name) {
         layout();
-        const QString dir = QCoreApplication::applicationDirPath() + "/" + folder;
-        QDir().mkpath(dir);
-        EXPECT_TRUE(display()->grab().save(dir + "/" + name + ".png")) << name.toStdString();
+        EXPECT_TRUE(::save_picture(display(), folder, name)) << name.toStdString();
     }
 
     std::vector<std::unique_ptr<SimProcess>> sims_;

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <memory>
 #include <string>
 
@@ -14,6 +13,7 @@
 #include "core/dc_store.h"
 #include "core/slot_address.h"
 #include "core/surface.h"
+#include "tests/ui/save_picture.h"
 #include "tests/ui/util_pointer.h"
 #include "ui/platform/linux/host_resources.h"
 #include "ui/screens/scr_brief_channel.h"
@@ -71,8 +71,7 @@ protected:
     }
     void save(const std::string& name) {
         settle();
-        QDir().mkpath("shots");
-        page->grab().save(QString::fromStdString("shots/" + name + ".png"));
+        save_picture(page.get(), "shots", QString::fromStdString(name));
     }
 
     std::unique_ptr<ScrPageHost> page;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <memory>
 
 #include "core/channel_links.h"
@@ -8,6 +7,7 @@
 #include "core/dc_store.h"
 #include "core/slot_address.h"
 #include "core/slots.h"
+#include "tests/ui/save_picture.h"
 #include "tests/ui/util_pointer.h"
 #include "ui/platform/linux/host_resources.h"
 #include "ui/screens/scr_brief_fader.h"
@@ -45,8 +45,7 @@ protected:
     }
     void save(const char* name) {
         kobject_update_layout(page.get());
-        QDir().mkpath("shots");
-        page->grab().save(QString("shots/%1.png").arg(name));
+        save_picture(page.get(), "shots", name);
     }
     std::unique_ptr<ScrPageHost> page;
     static inline KObject* shown = nullptr;

@@ -1,15 +1,14 @@
 #pragma once
 #include <QImage>
 #include <QPainter>
-#include <QString>
-#include <cstdlib>
 
 #include "tests/ui/event_loop.h"
+#include "tests/ui/save_picture.h"
 #include "ui/kit/kobject.h"
 #include "ui/kit/lv_color.h"
 
 // Shared by the graph tests: render a widget's paint routine into an image
-// and keep a PNG of it in the test folder for a look.
+// and keep a PNG of it under graph_render/ for a look.
 
 inline QImage graph_render(const KObject& w, const char* name) {
     QImage img(w.size(), QImage::Format_RGB32);
@@ -18,8 +17,7 @@ inline QImage graph_render(const KObject& w, const char* name) {
         QPainter p(&img);
         w.paint(p);
     }
-    const char* dir = std::getenv("TMPDIR");
-    img.save(QString("%1/%2.png").arg(dir ? dir : "/tmp", name));
+    save_picture(img, "graph_render", name);
     return img;
 }
 

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
-#include <QCoreApplication>
-#include <QDir>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
+#include "tests/ui/save_picture.h"
 #include "ui/kit/flex_layout.h"
 #include "ui/kit/kobject.h"
 #include "ui/kit/lv_color.h"
@@ -19,9 +18,7 @@ QImage render(QWidget& w, const char* name) {
     QImage img(w.size(), QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     w.render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
-    const QString dir = QCoreApplication::applicationDirPath() + "/kit_render";
-    QDir().mkpath(dir);
-    img.save(QStringLiteral("%1/%2.png").arg(dir, name));
+    save_picture(img, "kit_render", name);
     return img;
 }
 
@@ -78,7 +75,7 @@ TEST(KitRender, ShadowGlowsAroundTheBody) {
         QPainter p(&img);
         KObject::kobject_paint(p, QRectF(30, 30, 80, 40), s);
     }
-    img.save("kit_render/shadow_routine.png");
+    save_picture(img, "kit_render", "shadow_routine");
     EXPECT_TRUE(near(img.pixelColor(70, 50), lv_color(0x0000), 0));
     const QColor near_edge = img.pixelColor(27, 50), far = img.pixelColor(22, 50);
     EXPECT_GT(near_edge.green(), 100);

@@ -1,11 +1,11 @@
 // The editor frame: opening channels, the bank buttons, the stepper, the
 // mini bars, closing back to the overview.
-#include <QDir>
 
 #include "core/dc_hooks.h"
 #include "core/slot_address.h"
 #include "core/slots.h"
 #include "tests/ui/event_loop.h"
+#include "tests/ui/save_picture.h"
 #include "tests/ui/scr_fixture.h"
 #include "ui/screens/scr_edit_cont_state.h"
 #include "ui/screens/scr_edit_order.h"
@@ -106,14 +106,12 @@ TEST_F(ScrEditor, RenameOfTheEditedChannelShowsAtOnce) {
 
 // Pictures of the main screen and the editor frame, to look at.
 TEST_F(ScrEditor, RendersTheMainScreenAndTheEditorFrame) {
-    const QString dir = QCoreApplication::applicationDirPath() + "/scr_render";
-    QDir().mkpath(dir);
     kobject_update_layout(&display);
-    EXPECT_TRUE(display.grab().save(dir + "/main_screen.png"));
+    EXPECT_TRUE(save_picture(&display, "scr_render", "main_screen"));
     scr_open_editor(KIND_INPUT, 10);
     kobject_update_layout(&display);
     run_for(50);  // the bank buttons place their bars on the next pass
-    EXPECT_TRUE(display.grab().save(dir + "/editor_frame.png"));
+    EXPECT_TRUE(save_picture(&display, "scr_render", "editor_frame"));
 }
 
 }  // namespace

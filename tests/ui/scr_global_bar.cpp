@@ -1,14 +1,14 @@
 // The global bar: built only with its flag, above the root pager; fader
 // levels on the right mini bar; the online icon; the tab selection.
-#include <QDir>
 
+#include "ui/screens/scr_global_bar.h"
 #include "core/app_flags.h"
 #include "core/dc_store.h"
 #include "core/level_bits.h"
 #include "core/slot_address.h"
 #include "core/slots.h"
+#include "tests/ui/save_picture.h"
 #include "tests/ui/scr_fixture.h"
-#include "ui/screens/scr_global_bar.h"
 #include "ui/screens/scr_icon.h"
 #include "ui/widgets/wdg_bar.h"
 
@@ -155,8 +155,7 @@ TEST_F(ScrGbar, RendersOverTheMainScreen) {
     core_ui_hooks.show_online(true);
     tap(gbar->tab(1));
     kobject_update_layout(&display);
-    QDir().mkpath("gbar");
-    EXPECT_TRUE(display.grab().save("gbar/global_bar.png"));
+    EXPECT_TRUE(save_picture(&display, "gbar", "global_bar"));
 }
 
 }  // namespace

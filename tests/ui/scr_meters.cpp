@@ -1,6 +1,5 @@
 // The meter bridge (levels, ballistics, polling, spacing) and the headphone popup.
 #include <QApplication>
-#include <QDir>
 #include <QFontMetrics>
 #include <QPointer>
 #include <QTimer>
@@ -12,6 +11,7 @@
 #include "core/slots.h"
 #include "core/sync_state.h"
 #include "link/app_clock.h"
+#include "tests/ui/save_picture.h"
 #include "tests/ui/scr_fixture.h"
 #include "ui/kit/ui_font.h"
 #include "ui/screens/scr_footer.h"
@@ -207,9 +207,7 @@ TEST_F(MeterBridge, EvenGapsAndCentredLabels) {
     }
     for (int ch = 0; ch < 24; ++ch) set_meter_byte(KIND_INPUT, ch, ch - 20);
     tick();
-    const QString dir = QCoreApplication::applicationDirPath() + "/scr_render";
-    QDir().mkpath(dir);
-    EXPECT_TRUE(panel->grab().save(dir + "/meter_bridge.png"));
+    EXPECT_TRUE(save_picture(panel, "scr_render", "meter_bridge"));
 }
 
 // The bridge the channel page made in its footer, as the screen first shows.
@@ -285,10 +283,8 @@ TEST_F(PhonesPopup, FaderWritesTheHeadphoneLevel) {
     EXPECT_EQ(dc_get(SLOT_PHONES_LEVEL), uint16_t(LEVEL_PRE_BIT | (LEVEL_UNITY - 100)));
     EXPECT_TRUE(dc_pending_writes().pending(SLOT_PHONES_LEVEL));
     EXPECT_TRUE(box()->findChild<KLabel*>()->text().contains(val_format_slot(SLOT_PHONES_LEVEL)));
-    const QString dir = QCoreApplication::applicationDirPath() + "/scr_render";
-    QDir().mkpath(dir);
     kobject_update_layout(&display);
-    EXPECT_TRUE(display.grab().save(dir + "/phones_popup.png"));
+    EXPECT_TRUE(save_picture(&display, "scr_render", "phones_popup"));
     dc_pending_writes().clear();
 }
 

@@ -1,11 +1,11 @@
 // The shared text entry: request flags, the result and its limits, the overlay's clicks.
 #include <QApplication>
-#include <QDir>
 #include <QKeyEvent>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "tests/ui/save_picture.h"
 #include "tests/ui/scr_fixture.h"
 #include "ui/platform/linux/native_edit.h"
 #include "ui/screens/scr_text_entry.h"
@@ -191,9 +191,7 @@ TEST_F(TextEntry, NativeFieldKeys) {
     open(SCR_ENTRY_RENAME, "Vocal");
     ASSERT_TRUE(edit->isVisible());
     edit->insert(QString::fromUtf8("调音台 Lead"));
-    const QString dir = QCoreApplication::applicationDirPath() + "/scr_render";
-    QDir().mkpath(dir);
-    EXPECT_TRUE(display.grab().save(dir + "/text_entry.png"));
+    EXPECT_TRUE(save_picture(&display, "scr_render", "text_entry"));
     press(edit, Qt::Key_Return);
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0].text, "调音台 Lead");

@@ -1,16 +1,15 @@
 // Renders the buttons, tiles and strips in their main states, saves the
-// pictures under TMPDIR/strip_shots for a look, and checks a few pixels.
+// pictures under strip_shots/ for a look, and checks a few pixels.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QImage>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
 #include "core/level_bits.h"
 #include "core/slot_address.h"
 #include "strip_fixture.h"
+#include "tests/ui/save_picture.h"
 #include "ui/kit/wdg_style.h"
 #include "ui/widgets/wdg_bank_tab.h"
 #include "ui/widgets/wdg_button.h"
@@ -47,10 +46,7 @@ protected:
         run_for(150);  // deferred sizing and the EQ curve
         kobject_update_layout(page.get());
         QImage img = page->grab().toImage();
-        const char* tmp = std::getenv("TMPDIR");
-        const QString dir = QString::fromUtf8(tmp ? tmp : "/tmp") + "/strip_shots";
-        QDir().mkpath(dir);
-        img.save(dir + "/" + name + ".png");
+        save_picture(img, "strip_shots", name);
         return img;
     }
     // The colour at the centre of a child, in page coordinates.
