@@ -1,7 +1,6 @@
 #include "fader_law.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 #include "val_grids.h"
