@@ -15,6 +15,10 @@ bool byte_fifo_push(ByteFifo& fifo, uint8_t byte) {
     return true;
 }
 
+void byte_fifo_put(ByteFifo& fifo, const uint8_t* bytes, size_t n) {
+    for (size_t i = 0; i < n; ++i) byte_fifo_push(fifo, bytes[i]);
+}
+
 bool byte_fifo_pop(ByteFifo& fifo, uint8_t* byte) {
     const size_t r = fifo.read.load(std::memory_order_relaxed);
     if (r == fifo.write.load(std::memory_order_acquire)) return false;

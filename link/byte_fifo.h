@@ -18,6 +18,8 @@ struct ByteFifo {
 
 // Writer side. False (and the byte is lost) when the ring is full.
 bool byte_fifo_push(ByteFifo& fifo, uint8_t byte);
+// Writer side: pushes each of the n bytes; those that find the ring full are lost.
+void byte_fifo_put(ByteFifo& fifo, const uint8_t* bytes, size_t n);
 // Reader side. False when the ring is empty.
 bool byte_fifo_pop(ByteFifo& fifo, uint8_t* byte);
 // Reader side: pops up to max bytes into out; returns how many.

@@ -40,7 +40,7 @@ bool read_port(SerialLink& link) {
     uint8_t chunk[SERIAL_READ_MAX];
     const ssize_t n = read(link.fd, chunk, sizeof chunk);
     if (n > 0) {
-        for (ssize_t i = 0; i < n; ++i) byte_fifo_push(link.fifo, chunk[i]);
+        byte_fifo_put(link.fifo, chunk, size_t(n));
         app_wake();
         return true;
     }

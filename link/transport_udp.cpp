@@ -51,7 +51,7 @@ void receive_one(UdpLink& link) {
         return;
     }
     if (n == 0 || !from_device(from, link.port)) return;
-    for (ssize_t i = 0; i < n; ++i) byte_fifo_push(link.fifo, datagram[i]);
+    byte_fifo_put(link.fifo, datagram, size_t(n));
     app_wake();
 }
 
