@@ -38,9 +38,10 @@ QByteArray res_disk_read(const char* path) {
     FatVolume* volume = res_disk_volume();
     FatFile file;
     if (volume == nullptr || fat_open(file, *volume, path) != FatResult::ok) return {};
-    QByteArray data(qsizetype(fat_size(file)), Qt::Uninitialized);
+    const uint32_t size = fat_size(file);
+    QByteArray data(qsizetype(size), Qt::Uninitialized);
     uint32_t done = 0;
-    FatResult result = fat_read(file, data.data(), fat_size(file), &done);
+    FatResult result = fat_read(file, data.data(), size, &done);
     fat_close(file);
-    return result == FatResult::ok && done == fat_size(file) ? data : QByteArray();
+    return result == FatResult::ok && done == size ? data : QByteArray();
 }
