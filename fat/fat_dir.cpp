@@ -28,8 +28,7 @@ FatResult fat_opendir(FatDir& dir, FatVolume& volume, const char* path) {
 }
 
 FatResult fat_readdir(FatDir& dir, FatEntry& out) {
-    if (dir.volume == nullptr || !dir.volume->mounted || dir.volume->mount_id != dir.mount_id)
-        return FatResult::invalid_object;
+    if (!fat_handle_current(dir.volume, dir.mount_id)) return FatResult::invalid_object;
     for (;;) {
         bool end = false;
         FatResult result = dir_read_entry(*dir.volume, dir.cursor, out, end);

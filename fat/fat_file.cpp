@@ -9,10 +9,6 @@
 
 namespace {
 
-bool is_open(const FatFile& file) {
-    return file.volume != nullptr && file.volume->mounted && file.volume->mount_id == file.mount_id;
-}
-
 // Makes file.cluster the cluster with the given place in the chain, walking
 // on from the current one or from the start.
 FatResult reach_cluster(FatFile& file, uint32_t index) {
@@ -85,7 +81,7 @@ FatResult fat_open(FatFile& file, FatVolume& volume, const char* path) {
 
 FatResult fat_read(FatFile& file, void* buffer, uint32_t count, uint32_t* done) {
     *done = 0;
-    if (!is_open(file)) return FatResult::invalid_object;
+    if (!fat_handle_current(file.volume, file.mount_id)) return FatResult::invalid_object;
     uint32_t left = std::min(count, file.size - file.position);
     auto* out = static_cast<uint8_t*>(buffer);
     while (left > 0) {
@@ -100,7 +96,7 @@ FatResult fat_read(FatFile& file, void* buffer, uint32_t count, uint32_t* done) 
 }
 
 FatResult fat_seek(FatFile& file, uint32_t offset) {
-    if (!is_open(file)) return FatResult::invalid_object;
+    if (!fat_handle_current(file.volume, file.mount_id)) return FatResult::invalid_object;
     file.position = std::min(offset, file.size);
     return FatResult::ok;
 }

@@ -58,6 +58,10 @@ FatResult fat_mount(FatVolume& volume, RamDisk& disk, const char* drive) {
     return result;
 }
 
+bool fat_handle_current(const FatVolume* volume, uint32_t mount_id) {
+    return volume != nullptr && volume->mounted && volume->mount_id == mount_id;
+}
+
 FatResult fat_load_window(FatVolume& volume, uint32_t sector) {
     if (volume.window_valid && volume.window_sector == sector) return FatResult::ok;
     volume.window_valid = false;

@@ -26,6 +26,10 @@ struct FatVolume {
 // record, and checks its layout and that it fits the disk.
 FatResult fat_mount(FatVolume& volume, RamDisk& disk, const char* drive);
 
+// True while a file or directory opened on volume at mount_id may still read:
+// it was opened, and the volume is mounted and has not been mounted again since.
+bool fat_handle_current(const FatVolume* volume, uint32_t mount_id);
+
 // Loads a volume sector into the window (a no-op when it is there already).
 FatResult fat_load_window(FatVolume& volume, uint32_t sector);
 // Copies whole volume sectors straight into buffer, past the window.
