@@ -2,7 +2,6 @@
 // acknowledgements, names, texts, and the hand-over to scenes, surface, media.
 #include <array>
 
-#include "app_flags.h"
 #include "dc_hooks.h"
 #include "dc_store.h"
 #include "link/app_clock.h"
@@ -14,7 +13,6 @@
 #include "product_check.h"
 #include "reread.h"
 #include "scene_store.h"
-#include "slot_info.h"
 #include "slots.h"
 #include "surface.h"
 #include "sync.h"
@@ -27,7 +25,6 @@ namespace {
 constexpr int PAYLOAD = 3;
 constexpr int CRC_BYTES = 2;
 constexpr int MAX_ENTRIES = (FRAME_BUFFER_SIZE - 5) / 4;
-constexpr uint8_t FADER_VALUE_TYPE = 15;  // fader levels
 
 using Handler = void (*)(const uint8_t* frame, int len);
 
@@ -163,13 +160,12 @@ void on_change(const uint8_t* frame, int len) {
     Skipped skipped = store_values(frame, len, false);
     link_send(frame, size_t(len));
     notify_values(frame, len, 1, skipped);
-    if (!app_flags.surface_takeover) return;
+    // Motor faders follow fader slots while the surface is taken over.
     int n = link_frame_entry_count(len);
     for (int i = 0; i < n; ++i) {
         uint16_t slot, value;
         link_frame_entry(frame, i, &slot, &value);
-        if (slot < DC_SLOT_COUNT && slot_type(slot) == FADER_VALUE_TYPE && surface_fader_index(slot) >= 0)
-            surface_follow_fader(slot, value);
+        surface_follow_fader(slot, value);
     }
 }
 

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "core/panel_lock.h"
+#include "core/surface.h"
 #include "sync_fixture.h"
 
 namespace {
@@ -151,6 +152,23 @@ TEST_F(SyncReadTest, ChangeFramesAreEchoedAndAnnouncedAsDeviceChanges) {
     EXPECT_EQ(sent(37), std::vector<Bytes>{change});
     EXPECT_EQ(flags, (std::vector<int>{0, 1}));  // the meter and the unknown slot reach no page
     EXPECT_EQ(dc_get(40), 9);
+}
+
+TEST_F(SyncReadTest, ChangeFramesOfFaderSlotsMoveTheMotorFadersOnlyWhileTakenOver) {
+    auto after_a_tick = [this] {
+        round();
+        round();
+        return sent(99);
+    };
+    scr_current_bank = 0;
+    surface_init();
+    deliver(37, entries_payload({{76, 700}}));  // input 1's fader: motor fader 0
+    EXPECT_TRUE(after_a_tick().empty());
+
+    app_flags.surface_takeover = true;
+    deliver(37, entries_payload({{76, 0xC000 | 800}, {77, 5}, {SLOT_MAIN_L_FADER, 900}}));
+    EXPECT_EQ(after_a_tick(),
+              std::vector<Bytes>{frame_of(99, entries_payload({{104, 800}, {104 + FADER_MAIN_L, 900}}))});
 }
 
 TEST_F(SyncReadTest, FramesWithoutAPageChangeTheStoreOnly) {
