@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <QImage>
 #include <QPainter>
-#include <filesystem>
 
+#include "tests/ui/source_res.h"
 #include "tests/ui/util_pointer.h"
 #include "ui/kit/kobject.h"
 #include "ui/kit/lv_color.h"
@@ -10,12 +10,6 @@
 #include "values/fader_law.h"
 
 namespace {
-
-// Reads "0:res/..." from the source tree's res folder.
-QImage read_source_res(const QString& path) {
-    static const std::filesystem::path root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
-    return QImage(QString::fromStdString((root / path.mid(2).toStdString()).string()));
-}
 
 QImage no_picture(const QString&) { return QImage(); }
 

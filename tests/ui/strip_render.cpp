@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <filesystem>
 #include <memory>
 
 #include "core/level_bits.h"
 #include "core/slot_address.h"
 #include "strip_fixture.h"
 #include "tests/ui/save_picture.h"
+#include "tests/ui/source_res.h"
 #include "ui/kit/wdg_style.h"
 #include "ui/widgets/wdg_bank_tab.h"
 #include "ui/widgets/wdg_button.h"
@@ -23,11 +23,6 @@
 #include "ui/widgets/wdg_strip.h"
 
 namespace {
-
-QImage read_source_res(const QString& path) {
-    static const std::filesystem::path root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
-    return QImage(QString::fromStdString((root / path.mid(2).toStdString()).string()));
-}
 
 class RenderTest : public testing::Test {
 protected:
