@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -60,6 +61,9 @@ void sim_on_query(SimState&, const SimRx&, SimOutput&);      // 57
 void sim_on_command(SimState&, const SimRx&, SimOutput&);    // 58
 // Answers a command with "CMD=<command>" and "RESULT=OK" or "RESULT=ERR".
 void sim_text_result(SimOutput&, const char* command, bool ok);
+
+// Buffers for one key or value of a KvReader: its longest (63 bytes) and a terminator.
+constexpr size_t SIM_KV_SIZE = 64;
 
 // sim_lock.cpp: text commands, each answering with its CMD and RESULT lines.
 void sim_cmd_change_password(SimState&, const KvReader&, SimOutput&);

@@ -8,16 +8,14 @@
 
 namespace {
 
-constexpr size_t KV_SIZE = 64;
-
 bool password_matches(const SimState& state, const KvReader& reader) {
-    char given[KV_SIZE];
+    char given[SIM_KV_SIZE];
     return reader.find("PWD", given, sizeof given) && state.password == given;
 }
 
 // LOCK=ON → 1, LOCK=OFF → 0, anything else → -1.
 int lock_request(const KvReader& reader) {
-    char value[KV_SIZE];
+    char value[SIM_KV_SIZE];
     reader.find("LOCK", value, sizeof value);
     if (std::strcmp(value, "ON") == 0) return 1;
     if (std::strcmp(value, "OFF") == 0) return 0;
@@ -29,7 +27,7 @@ int lock_request(const KvReader& reader) {
 void sim_set_lock(SimState& state, bool on, SimOutput& out) { sim_change(state, SLOT_PANEL_LOCK, on ? 1 : 0, out); }
 
 void sim_cmd_change_password(SimState& state, const KvReader& reader, SimOutput& out) {
-    char fresh[KV_SIZE];
+    char fresh[SIM_KV_SIZE];
     const bool ok =
         password_matches(state, reader) && reader.find("NEWPWD", fresh, sizeof fresh) && sim_password_valid(fresh);
     if (ok) state.password = fresh;

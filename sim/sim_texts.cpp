@@ -11,7 +11,6 @@ namespace {
 constexpr uint8_t TYPE_SSID_LIST = 56;
 constexpr uint8_t TYPE_QUERY = 57;
 constexpr uint8_t TYPE_COMMAND = 58;
-constexpr size_t KV_SIZE = 64;  // the reader's longest key or value and a terminator
 
 constexpr const char* SSIDS[] = {"KELVORA-LAB", "Studio-5G", "Guest"};
 
@@ -20,7 +19,7 @@ KvReader reader_of(const SimRx& rx) {
 }
 
 void scene_key_lock(SimState& state, const KvReader& reader, SimOutput& out) {
-    char value[KV_SIZE];
+    char value[SIM_KV_SIZE];
     reader.find("SCENEKEYLOCK", value, sizeof value);
     const bool ok = std::strcmp(value, "ON") == 0 || std::strcmp(value, "OFF") == 0;
     if (ok) state.settings[SETTING_SCENEKEYLOCK] = value;
@@ -56,7 +55,7 @@ void rename(SimState& state, const char* name, SimOutput& out) {
 
 // Network keys are stored as they come; they would take effect after a restart.
 void store_network(SimState& state, KvReader reader, SimOutput& out) {
-    char key[KV_SIZE], value[KV_SIZE];
+    char key[SIM_KV_SIZE], value[SIM_KV_SIZE];
     bool stored = false;
     while (reader.next(key, sizeof key, value, sizeof value)) {
         int id = sim_setting_find(key);
@@ -84,7 +83,7 @@ void sim_on_ssid_scan(SimState&, const SimRx&, SimOutput& out) {
 void sim_on_query(SimState& state, const SimRx& rx, SimOutput& out) {
     KvReader reader = reader_of(rx);
     SimTextFrames reply(out, SimTarget::SENDER, TYPE_QUERY);
-    char key[KV_SIZE], value[KV_SIZE];
+    char key[SIM_KV_SIZE], value[SIM_KV_SIZE];
     while (reader.next(key, sizeof key, value, sizeof value)) {
         int id = sim_setting_find(key);
         if (id < 0) continue;
@@ -94,7 +93,7 @@ void sim_on_query(SimState& state, const SimRx& rx, SimOutput& out) {
 
 void sim_on_command(SimState& state, const SimRx& rx, SimOutput& out) {
     const KvReader reader = reader_of(rx);
-    char value[KV_SIZE];
+    char value[SIM_KV_SIZE];
     if (reader.find("CMD", value, sizeof value)) return run_command(state, reader, value, out);
     if (reader.find("DEVNAME", value, sizeof value)) return rename(state, value, out);
     store_network(state, reader, out);
