@@ -11,11 +11,14 @@ bool link_bit(uint16_t slot, int channel) {
     return channel >= 0 && channel < 32 && (dc_get(slot) >> (channel / 2)) & 1;
 }
 
-void link_bit_set(uint16_t slot, int channel, bool on) {
-    if (channel < 0 || channel >= 32) return;
-    uint16_t bit = uint16_t(1u << (channel / 2));
+// Sets or clears one bit of a slot, told to the page.
+void write_bit(uint16_t slot, uint16_t bit, bool on) {
     uint16_t v = dc_get(slot);
     dc_set_notify(slot, on ? uint16_t(v | bit) : uint16_t(v & ~bit));
+}
+
+void link_bit_set(uint16_t slot, int channel, bool on) {
+    if (channel >= 0 && channel < 32) write_bit(slot, uint16_t(1u << (channel / 2)), on);
 }
 
 uint8_t first_member_code(int group_kind) {
@@ -43,10 +46,7 @@ uint16_t member_slot(int group_kind, int group, int position) {
 }
 
 void set_member_bit(int group_kind, int group, int position, bool on) {
-    uint16_t slot = member_slot(group_kind, group, position);
-    uint16_t bit = uint16_t(1u << (position % 16));
-    uint16_t v = dc_get(slot);
-    dc_set_notify(slot, on ? uint16_t(v | bit) : uint16_t(v & ~bit));
+    write_bit(member_slot(group_kind, group, position), uint16_t(1u << (position % 16)), on);
 }
 
 // The position of a stereo-linked channel's partner, or -1.
