@@ -39,6 +39,13 @@ void bf_create(KObject* page, int) {
     scr_footer_panel_create(st->footer);
 }
 
+// The solo code a fader shows: main R owns the second code of its pair.
+int solo_code(const BfFader& f) {
+    if (f.kind == KIND_INPUT) return CODE_IN_SOLO;
+    if (f.kind == KIND_FX) return CODE_FX_SOLO;
+    return f.channel == MAIN_R ? CODE_AUX_SOLO + 1 : CODE_AUX_SOLO;
+}
+
 void bf_set_param(KObject* page, int) {
     ScrBriefFaderState* st = state_of(page);
     for (const BfFader& f : st->faders)
@@ -47,16 +54,8 @@ void bf_set_param(KObject* page, int) {
     for (const BfFader& f : st->faders) {
         dc_announce(slot_of(f.kind, f.channel, CODE_FADER));
         dc_announce(slot_of(f.kind, f.channel, CODE_ON));
-        const uint16_t solo = slot_of(f.kind, f.channel, CODE_SOLO);
-        dc_announce(f.kind == KIND_AUX && f.channel == MAIN_R ? uint16_t(solo + 1) : solo);
+        dc_announce(slot_of(f.kind, f.channel, solo_code(f)));
     }
-}
-
-// The solo code a fader shows: main R owns the second code of its pair.
-int solo_code(const BfFader& f) {
-    if (f.kind == KIND_INPUT) return CODE_IN_SOLO;
-    if (f.kind == KIND_FX) return CODE_FX_SOLO;
-    return f.channel == MAIN_R ? CODE_AUX_SOLO + 1 : CODE_AUX_SOLO;
 }
 
 void bf_param_changed(KObject* page, uint16_t slot, uint16_t value, uint8_t) {
