@@ -23,7 +23,7 @@ void blink_step() {
         return;
     }
     core_timer_stop(timer);
-    for (int i = 0; i < SCENE_KEYS; ++i) lamp_update(LAMP_SCENE_FIRST + i, false);
+    scene_lamps_off();
     uint16_t scene = dc_get(SLOT_CURRENT_SCENE);
     if (scene >= 1 && scene <= SCENE_KEYS) lamp_update(LAMP_SCENE_FIRST + scene - 1, true);
 }
@@ -38,5 +38,9 @@ void scene_blink_start(int key) {
 }
 
 bool scene_blink_running() { return timer.running; }
+
+void scene_lamps_off() {
+    for (int i = 0; i < SCENE_KEYS; ++i) lamp_update(LAMP_SCENE_FIRST + i, false);
+}
 
 void scene_blink_stop() { core_timer_stop(timer); }

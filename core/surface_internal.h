@@ -32,3 +32,4 @@ void lamps_recompute_soon();
 void motor_faders_clear();
 void motor_fader_settle(int index);  // the surface reported this position itself
 void scene_blink_stop();
+void scene_lamps_off();  // every scene key lamp

@@ -71,10 +71,6 @@ void layer_key(int layer) {
     faders_refresh_all();
 }
 
-void scene_lamps_off() {
-    for (int i = 0; i < SCENE_KEYS; ++i) lamp_update(LAMP_SCENE_FIRST + i, false);
-}
-
 // A scene key that starts its call or save blinks until the device is done.
 void scene_key(int index, bool (*start)(int)) {
     if (!start || !start(index)) return;
