@@ -10,13 +10,14 @@
 #include "ui_font.h"
 
 namespace {
-struct Line {
-    int start, length;
-    int width;
-};
+QString line_text(const QString& text, int start, int length) {
+    QString s = text.mid(start, length);
+    while (s.endsWith(QLatin1Char('\n'))) s.chop(1);
+    return s;
+}
+}  // namespace
 
-// The text broken into lines at newlines and, for width >= 0, wrapped at it.
-std::vector<Line> break_lines(const QString& text, const QFont& font, int width) {
+std::vector<KLabel::Line> KLabel::break_lines(const QString& text, const QFont& font, int width) {
     std::vector<Line> lines;
     QString flat = text;
     flat.replace(QLatin1Char('\n'), QChar::LineSeparator);
@@ -33,13 +34,6 @@ std::vector<Line> break_lines(const QString& text, const QFont& font, int width)
     if (lines.empty()) lines.push_back({0, 0, 0});
     return lines;
 }
-
-QString line_text(const QString& text, const Line& l) {
-    QString s = text.mid(l.start, l.length);
-    while (s.endsWith(QLatin1Char('\n'))) s.chop(1);
-    return s;
-}
-}  // namespace
 
 KLabel::KLabel(QWidget* parent, const QString& text) : KObject(parent), text_(text) {
     set_size(LV_SIZE_CONTENT, LV_SIZE_CONTENT);
@@ -58,15 +52,18 @@ void KLabel::set_long_mode(KLongMode mode) {
     request_relayout();
 }
 
-QSize KLabel::self_size(int content_width) const {
-    const QFont font = ui_font(resolved_style().text_font);
-    if (measure_ && measure_->width == content_width && measure_->font_key == font.key()) return measure_->size;
-    const auto lines = break_lines(text_, font, content_width);
+const KLabel::Measure& KLabel::measure(const QFont& font, int width) const {
+    if (measure_ && measure_->width == width && measure_->font_key == font.key()) return *measure_;
+    auto lines = break_lines(text_, font, width);
     int w = 0;
     for (const Line& l : lines) w = std::max(w, l.width);
-    measure_ =
-        Measure{font.key(), content_width, QSize(w, QFontMetrics(font).height() * static_cast<int>(lines.size()))};
-    return measure_->size;
+    const QSize size(w, QFontMetrics(font).height() * static_cast<int>(lines.size()));
+    measure_ = Measure{font.key(), width, std::move(lines), size};
+    return *measure_;
+}
+
+QSize KLabel::self_size(int content_width) const {
+    return measure(ui_font(resolved_style().text_font), content_width).size;
 }
 
 void KLabel::paint(QPainter& p) const {
@@ -76,7 +73,7 @@ void KLabel::paint(QPainter& p) const {
     const QFont font = ui_font(s.text_font);
     const QFontMetrics fm(font);
     const bool free_width = content_sized(Qt::Horizontal);
-    const auto lines = break_lines(text_, font, free_width ? -1 : box.width());
+    const auto& lines = measure(font, free_width ? -1 : box.width()).lines;
     const int line_h = fm.height();
     const int fitting = std::max(1, box.height() / std::max(1, line_h));
     const bool elide = mode_ == KLongMode::Dot && static_cast<int>(lines.size()) > fitting;
@@ -85,7 +82,7 @@ void KLabel::paint(QPainter& p) const {
     p.setPen(lv_color_opa(s.text_color, static_cast<uint8_t>(s.text_opa * s.opa / 255)));
     if (mode_ != KLongMode::Wrap) p.setClipRect(box);
     for (size_t i = 0; i < lines.size(); ++i) {
-        QString t = line_text(text_, lines[i]);
+        QString t = line_text(text_, lines[i].start, lines[i].length);
         int w = lines[i].width;
         if (elide && static_cast<int>(i) == fitting - 1) {
             t = fm.elidedText(text_.mid(lines[i].start).replace(QLatin1Char('\n'), QLatin1Char(' ')), Qt::ElideRight,

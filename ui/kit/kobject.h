@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "kstyle.h"
 #include "lv_size.h"
@@ -213,12 +214,21 @@ protected:
     QSize self_size(int content_width) const override;
 
 private:
-    // Last measurement: layouts ask for the same size many times.
+    struct Line {
+        int start, length;
+        int width;
+    };
+    // Last line breaking: layouts ask for the same size many times, and
+    // painting breaks at the width they measured.
     struct Measure {
         QString font_key;
         int width = 0;
+        std::vector<Line> lines;
         QSize size;
     };
+    // The text broken into lines at newlines and, for width >= 0, wrapped at it.
+    static std::vector<Line> break_lines(const QString& text, const QFont& font, int width);
+    const Measure& measure(const QFont& font, int width) const;
 
     QString text_;
     KLongMode mode_ = KLongMode::Wrap;
