@@ -13,16 +13,13 @@
 #include "core/dc_store.h"
 #include "core/slot_address.h"
 #include "core/surface.h"
+#include "tests/ui/brief_page_size.h"
 #include "tests/ui/save_picture.h"
 #include "tests/ui/util_pointer.h"
 #include "ui/platform/linux/host_resources.h"
 #include "ui/screens/scr_brief_channel.h"
 #include "ui/screens/scr_brief_channel_state.h"
 #include "ui/widgets/wdg_input_strip.h"
-
-// The page's size in the window: 1280 x 800 less the root's padding of 4
-// and the 48-pixel tab bar with its gap of 4.
-inline constexpr int BRIEF_PAGE_WIDTH = 1272, BRIEF_PAGE_HEIGHT = 740;
 
 class BriefChannel : public ::testing::Test {
 protected:

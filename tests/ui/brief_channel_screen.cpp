@@ -1,7 +1,8 @@
 // The channel overview inside the whole screen tree: its size under the tab
 // bar and its texts when the program speaks Chinese.
-#include "tests/ui/brief_channel_fixture.h"
+#include "tests/ui/brief_page_size.h"
 #include "tests/ui/scr_fixture.h"
+#include "ui/screens/scr_brief_channel_state.h"
 #include "ui/screens/scr_brief_cont_state.h"
 #include "ui/widgets/wdg_button.h"
 #include "values/i18n.h"

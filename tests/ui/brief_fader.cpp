@@ -7,6 +7,7 @@
 #include "core/dc_store.h"
 #include "core/slot_address.h"
 #include "core/slots.h"
+#include "tests/ui/brief_page_size.h"
 #include "tests/ui/save_picture.h"
 #include "tests/ui/util_pointer.h"
 #include "ui/platform/linux/host_resources.h"
@@ -23,8 +24,8 @@ protected:
     void SetUp() override {
         dc_load_defaults();
         page = std::make_unique<ScrPageHost>(nullptr);
-        page->set_size(1272, 740);  // the page's size under the tab bar of the 1280 x 800 window
-        page->resize(1272, 740);
+        page->set_size(BRIEF_PAGE_WIDTH, BRIEF_PAGE_HEIGHT);
+        page->resize(BRIEF_PAGE_WIDTH, BRIEF_PAGE_HEIGHT);
         page->style().set_bg_color(0x0000).set_bg_opa(255);
         scr_brief_fader_desc.create(page.get(), SCR_PAGE_BRIEF_FADER);
         shown = page.get();
