@@ -4,6 +4,7 @@
 #include "scr_hooks.h"
 #include "scr_icon.h"
 #include "scr_nav.h"
+#include "scr_page.h"
 #include "scr_status.h"
 #include "ui/kit/flex_layout.h"
 #include "ui/kit/wdg_style.h"
@@ -26,8 +27,6 @@ constexpr int kLrWidth = 32;
 // selects its tab and shows nothing else.
 constexpr int kBankPage = 10;  // with the bank number of IN1-8 .. AUX1-8
 constexpr int kBankTabs = 4;
-constexpr int kMediaPage = 14;
-constexpr int kSystemPage = 15;
 
 constexpr const char* kTitles[ScrGlobalBar::kTabCount] = {"IN1-8", "IN9-16", "ST-FX", "AUX1-8",
                                                           "LR",    "MEDIA",  "SYSTEM"};
@@ -72,7 +71,7 @@ ScrGlobalBar::ScrGlobalBar(QWidget* parent) : KObject(parent) {
     wdg_select_group_set_callback(group_, [](wdg_select_group* group, KObject* tab) {
         static_cast<ScrGlobalBar*>(wdg_select_group_get_user_data(group))->tab_chosen(tab);
     });
-    connect(tabs_[kSystemTab], &KObject::shortClicked, this, [] { scr_show_root_page(kSystemPage, 0); });
+    connect(tabs_[kSystemTab], &KObject::shortClicked, this, [] { scr_show_root_page(SCR_PAGE_SETTING, 0); });
 }
 
 ScrGlobalBar::~ScrGlobalBar() { wdg_select_group_destroy(group_); }
@@ -118,7 +117,7 @@ void ScrGlobalBar::tab_chosen(KObject* tab) {
     if (i < kBankTabs)
         scr_show_root_page(kBankPage, i);
     else if (i == kMediaTab)
-        scr_show_root_page(kMediaPage, -1);
+        scr_show_root_page(SCR_PAGE_PLAYER, -1);
 }
 
 void ScrGlobalBar::set_level(int tab, int bar, int value) {
