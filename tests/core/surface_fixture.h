@@ -17,14 +17,13 @@
 #include "core/slots.h"
 #include "core/surface.h"
 #include "core/ui_hooks.h"
+#include "entry_frames.h"
 #include "link/app_clock.h"
 #include "link/frame_bytes.h"
 #include "link/link_config.h"
 #include "link/transport.h"
 #include "media/media.h"
 #include "store_fixture.h"
-
-using Entries = std::vector<std::pair<uint16_t, uint16_t>>;
 
 // The store fixture plus a freshly initialised surface, a driven clock, UI hooks
 // that record what they are asked to do, and a UDP socket on 127.0.0.1 that
@@ -162,12 +161,7 @@ protected:
         }
     }
 
-    static Bytes frame_with(uint8_t type, const Entries& entries) {
-        Bytes payload;
-        for (auto [id, value] : entries)
-            payload.insert(payload.end(), {uint8_t(id >> 8), uint8_t(id), uint8_t(value >> 8), uint8_t(value)});
-        return frame_of(type, payload);
-    }
+    static Bytes frame_with(uint8_t type, const Entries& entries) { return frame_of(type, entries_payload(entries)); }
     static void events(const Entries& entries) {
         Bytes f = frame_with(96, entries);
         surface_on_events(f.data(), int(f.size()));

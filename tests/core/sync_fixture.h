@@ -17,18 +17,12 @@
 #include "core/slots.h"
 #include "core/sync.h"
 #include "core/ui_hooks.h"
+#include "entry_frames.h"
 #include "link/app_clock.h"
 #include "link/frame.h"
 #include "link/link_config.h"
 #include "link/transport.h"
 #include "store_fixture.h"
-
-inline Bytes entries_payload(const std::vector<std::pair<uint16_t, uint16_t>>& entries) {
-    Bytes p;
-    for (auto [id, value] : entries)
-        p.insert(p.end(), {uint8_t(id >> 8), uint8_t(id), uint8_t(value >> 8), uint8_t(value)});
-    return p;
-}
 
 inline Bytes text_payload(const std::string& text) { return Bytes(text.begin(), text.end()); }
 

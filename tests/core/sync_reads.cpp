@@ -7,8 +7,6 @@
 
 namespace {
 
-using Entries = std::vector<std::pair<uint16_t, uint16_t>>;
-
 struct FullRead {
     int request_frames = 0;
     size_t largest = 0;
