@@ -1,7 +1,4 @@
 #pragma once
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -21,6 +18,7 @@
 #include "link/app_clock.h"
 #include "link/frame_bytes.h"
 #include "link/link_config.h"
+#include "link/loopback.h"
 #include "link/transport.h"
 #include "media/media.h"
 #include "store_fixture.h"
@@ -105,16 +103,11 @@ protected:
     static void record(const std::string& call) { calls.push_back(call); }
 
     void open_device() {
-        device = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(0x7F000001);
-        ASSERT_EQ(bind(device, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-        socklen_t len = sizeof a;
-        getsockname(device, reinterpret_cast<sockaddr*>(&a), &len);
+        device = bound_socket(SOCK_DGRAM, LOOPBACK_1, 0);
+        ASSERT_GE(device, 0);
         link_config.type = LINK_UDP;
-        link_config.udp_port = ntohs(a.sin_port);
-        link_config.peer_address = 0x7F000001;
+        link_config.udp_port = bound_port(device);
+        link_config.peer_address = LOOPBACK_1;
         link_open();
     }
 
@@ -124,8 +117,7 @@ protected:
         static const Bytes marker = {0xEE, 0x01};
         link_send(marker.data(), marker.size());
         std::vector<Bytes> frames;
-        pollfd p{device, POLLIN, 0};
-        while (poll(&p, 1, 2000) > 0) {
+        while (readable(device, 2000)) {
             Bytes d(1024);
             ssize_t n = recv(device, d.data(), d.size(), 0);
             if (n <= 0) break;
