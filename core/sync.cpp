@@ -27,7 +27,6 @@ namespace {
 constexpr uint32_t TICK_MS = 20;
 constexpr uint32_t OFFLINE_AFTER_MS = 5100;
 constexpr uint32_t FIRST_SYNC_DELAY_MS = 1000;
-constexpr int RECONNECT_TICKS = 10;
 constexpr uint16_t SLOT_STATUS_FIRST = 3073;
 constexpr uint16_t SLOT_STATUS_LAST = 3086;
 
