@@ -57,9 +57,9 @@ WdgSendPanel::WdgSendPanel(QWidget* parent) : KObject(parent) {
     wdg_style_flex(this, KFLEX_COLUMN, KFLEX_SPACE_BETWEEN, KFLEX_CENTER, KFLEX_CENTER, 8);
     set_clickable(false);
 
-    boxes_[WDG_SEND_AUX] = make_group("AUX", kAuxNames, 8, &bars_[0], &labels_[0]);
-    boxes_[WDG_SEND_FX] = make_group("FX", kFxNames, 2, &bars_[8], &labels_[8]);
-    boxes_[WDG_SEND_MAIN] = make_group("MAIN", kMainNames, 2, &bars_[10], &labels_[10]);
+    boxes_[WDG_SEND_AUX] = make_group(WDG_SEND_AUX, "AUX", kAuxNames);
+    boxes_[WDG_SEND_FX] = make_group(WDG_SEND_FX, "FX", kFxNames);
+    boxes_[WDG_SEND_MAIN] = make_group(WDG_SEND_MAIN, "MAIN", kMainNames);
     boxes_[WDG_SEND_AUX]->set_flex_grow(1);
     boxes_[WDG_SEND_FX]->set_height(LV_PCT(20));
     boxes_[WDG_SEND_MAIN]->set_height(LV_PCT(20));
@@ -70,7 +70,7 @@ WdgSendPanel::WdgSendPanel(QWidget* parent) : KObject(parent) {
     for (KLabel* l : labels_) l->set_width(widest);
 }
 
-KObject* WdgSendPanel::make_group(const char* title, const char* const* names, int n, WdgBar** bars, KLabel** labels) {
+KObject* WdgSendPanel::make_group(int g, const char* title, const char* const* names) {
     KObject* box = wdg_box_create(this, LV_PCT(100), LV_SIZE_CONTENT);
     box->set_clickable(false);
     box->style()
@@ -94,14 +94,15 @@ KObject* WdgSendPanel::make_group(const char* title, const char* const* names, i
     KObject* column = wdg_box_create(box, LV_PCT(100), -1);
     column->set_clickable(false);
     wdg_style_flex(column, KFLEX_COLUMN, KFLEX_SPACE_BETWEEN, KFLEX_CENTER, KFLEX_CENTER, 0);
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < WDG_SEND_BARS[g]; ++i) {
         KObject* row = wdg_box_create(column, LV_PCT(100), LV_SIZE_CONTENT);
         row->set_clickable(false);
         wdg_style_flex(row, KFLEX_ROW, KFLEX_CENTER, KFLEX_CENTER, KFLEX_CENTER, 4);
-        bars[i] = make_bar(row);
-        labels[i] = new KLabel(row, QString::fromUtf8(names[i]));
-        labels[i]->set_height(kRowHeight);
-        labels[i]->style().set_text_align(KTextAlign::Center).set_text_color(0xFFFF);
+        const size_t at = size_t(first_bar(g) + i);
+        bars_[at] = make_bar(row);
+        labels_[at] = new KLabel(row, QString::fromUtf8(names[i]));
+        labels_[at]->set_height(kRowHeight);
+        labels_[at]->style().set_text_align(KTextAlign::Center).set_text_color(0xFFFF);
     }
     return box;
 }

@@ -30,7 +30,8 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    KObject* make_group(const char* title, const char* const* names, int n, WdgBar** bars, KLabel** labels);
+    // The box of group g with its WDG_SEND_BARS[g] bars and their labels.
+    KObject* make_group(int g, const char* title, const char* const* names);
     void resize_groups();
 
     std::array<KObject*, WDG_SEND_GROUPS> boxes_{};
