@@ -42,12 +42,6 @@ SceneRequest save_request;
 
 bool valid_scene(int n) { return n >= 1 && n <= DC_SCENE_COUNT; }
 
-void send(uint8_t type, const uint8_t* payload, int len) {
-    uint8_t frame[FRAME_BUFFER_SIZE];
-    int n = link_frame_build(frame, sizeof frame, type, payload, len);
-    if (n > 0) link_send(frame, size_t(n));
-}
-
 void start(SceneRequest& r, int n) { r = SceneRequest{n, TRIES, 0}; }
 
 // One 20 ms step: a try every WAIT_TICKS ticks; the last try ends the request.
@@ -60,7 +54,7 @@ void step(SceneRequest& r, uint8_t type) {
     uint8_t number = uint8_t(r.number);
     r.wait = WAIT_TICKS;
     if (--r.tries == 0) r = SceneRequest{};
-    send(type, &number, 1);
+    link_send_frame(type, &number, 1);
 }
 
 // Bytes of a received frame between offset and the CRC (0 when none).
@@ -101,7 +95,7 @@ void send_request(int n, uint8_t type, const uint8_t* rest, int rest_len) {
     set_scene_xfer.scene = n;
     payload[0] = uint8_t(n);
     if (rest_len > 0) std::memcpy(payload + 1, rest, size_t(rest_len));
-    send(type, payload, 1 + rest_len);
+    link_send_frame(type, payload, 1 + rest_len);
 }
 
 bool valid_block(int start, int count) { return start >= 0 && start <= 0xFFFF && count >= 0 && count <= BLOCK_MAX; }

@@ -1,5 +1,4 @@
 // Type-99 frames to the surface: (id, value) entries, big-endian.
-#include "link/frame.h"
 #include "link/transport.h"
 #include "surface_internal.h"
 
@@ -16,8 +15,4 @@ void surface_frame_add(SurfaceFrame& f, uint16_t id, uint16_t value) {
     e[3] = uint8_t(value);
 }
 
-void surface_frame_send(const SurfaceFrame& f) {
-    uint8_t frame[FRAME_BUFFER_SIZE];
-    int n = link_frame_build(frame, sizeof frame, TYPE_SURFACE_OUT, f.payload, 4 * f.entries);
-    if (n > 0) link_send(frame, size_t(n));
-}
+void surface_frame_send(const SurfaceFrame& f) { link_send_frame(TYPE_SURFACE_OUT, f.payload, 4 * f.entries); }

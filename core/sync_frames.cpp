@@ -139,9 +139,7 @@ bool serial_question(const uint8_t* frame, int len) {
 
 void answer_serial_question() {
     static const uint8_t entry[4] = {0, 0, 0, 0};
-    uint8_t answer[sizeof entry + 5];
-    int n = link_frame_build(answer, sizeof answer, 6, entry, sizeof entry);
-    link_send(answer, size_t(n));
+    link_send_frame(6, entry, sizeof entry);
 }
 
 void on_read_reply(const uint8_t* frame, int len) {
