@@ -99,12 +99,12 @@ void update_eq(WdgInputStrip* w, int code, uint16_t slot, uint16_t value) {
         if (WdgEqHandle* h = wdg_eq_graph_get_lp(eq)) wdg_eq_handle_set_filter(h, value);
     } else if (code == 41) {
         if (WdgEqHandle* h = wdg_eq_graph_get_lp(eq)) wdg_eq_handle_set_freq(h, val_slot_display(slot));
-    } else if (type >= 21 && type <= 23) {
+    } else if (type >= VAL_TYPE_EQ_FREQ && type <= VAL_TYPE_EQ_Q) {
         WdgEqHandle* h = wdg_eq_graph_get_band(eq, eq_band_of_code(code));
         if (!h) return;
-        if (type == 21) wdg_eq_handle_set_freq(h, val_slot_display(slot));
-        if (type == 22) wdg_eq_handle_set_gain(h, val_slot_display(slot));
-        if (type == 23) wdg_eq_handle_set_q(h, val_slot_display(slot));
+        if (type == VAL_TYPE_EQ_FREQ) wdg_eq_handle_set_freq(h, val_slot_display(slot));
+        if (type == VAL_TYPE_EQ_GAIN) wdg_eq_handle_set_gain(h, val_slot_display(slot));
+        if (type == VAL_TYPE_EQ_Q) wdg_eq_handle_set_q(h, val_slot_display(slot));
     }
 }
 
