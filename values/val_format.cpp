@@ -8,6 +8,7 @@
 #include "core/slot_info.h"
 #include "fx_catalogue.h"
 #include "i18n.h"
+#include "utf8_prefix.h"
 #include "val_filter.h"
 #include "val_types.h"
 
@@ -45,16 +46,6 @@ const char* format_pan(uint16_t v) {
 
 const char* format_level(int type, uint16_t v) {
     return (v & LEVEL_MASK) == 0 ? MINUS_INFINITY : format_generic(type, v);
-}
-
-// Bytes of text that fit in max without splitting a UTF-8 sequence.
-int utf8_prefix(const char* text, int max) {
-    int n = 0;
-    while (n < max && text[n]) ++n;
-    if (n == max) {
-        while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
-    }
-    return n;
 }
 
 // first NUL second NUL, bounded by the buffer; the second text is kept whole.

@@ -9,6 +9,7 @@
 #include "ui/kit/lv_color.h"
 #include "ui/kit/ui_font.h"
 #include "ui/kit/wdg_style.h"
+#include "values/utf8_prefix.h"
 
 namespace {
 
@@ -20,11 +21,7 @@ constexpr int ICON_TEXT_GAP = 9;
 
 // Copies at most max bytes, never splitting a UTF-8 character.
 void copy_text(char* dst, const char* src, size_t max) {
-    size_t n = src ? strnlen(src, max + 1) : 0;
-    if (n > max) {
-        n = max;
-        while (n > 0 && (static_cast<unsigned char>(src[n]) & 0xC0) == 0x80) --n;
-    }
+    const size_t n = src ? size_t(utf8_prefix(src, int(max))) : 0;
     if (n) memcpy(dst, src, n);
     dst[n] = '\0';
 }

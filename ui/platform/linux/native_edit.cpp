@@ -2,9 +2,11 @@
 
 #include <QKeyEvent>
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include "ui/kit/ui_font.h"
+#include "values/utf8_prefix.h"
 
 NativeEdit::NativeEdit(QWidget* window) : QLineEdit(window) {
     setFont(ui_font(24));
@@ -27,8 +29,7 @@ void NativeEdit::show_at(int x, int y, int width, int height, const char* text) 
 void NativeEdit::get_text(char* buffer, size_t size) const {
     if (size == 0) return;
     const QByteArray utf8 = text().toUtf8();
-    size_t n = std::min(size - 1, static_cast<size_t>(utf8.size()));
-    while (n > 0 && n < static_cast<size_t>(utf8.size()) && (utf8[n] & 0xC0) == 0x80) --n;
+    const size_t n = size_t(utf8_prefix(utf8.constData(), int(std::min<size_t>(size - 1, INT_MAX))));
     std::memcpy(buffer, utf8.constData(), n);
     buffer[n] = '\0';
 }
