@@ -7,7 +7,7 @@ namespace {
 constexpr int GAIN_GRID_COUNT = 241;
 constexpr int THRESHOLD_GRID_COUNT = 161;
 constexpr int SEND_GRID_COUNT = 49;
-constexpr int INT_GRID_COUNT = 64;
+constexpr int INT_GRID_COUNT = 61;  // input gain 0..60
 
 // Nearest single-precision value of tenths / 10.
 constexpr float from_tenths(long long tenths) { return float(double(tenths) / 10.0); }

@@ -43,8 +43,10 @@ uint16_t linear_step(int type, uint16_t v, int delta) {
     return uint16_t(val_from_display(type, d));
 }
 
+// Until the effect type is known its limits are not: the value stays.
 uint16_t fx_param_step(uint16_t slot, int type, uint16_t v, int delta) {
     int fx = val_fx_type_of_slot(slot);
+    if (fx < 1 || fx > FX_TYPE_COUNT) return v;
     long long limit = type == VAL_TYPE_FX_PARAM1 ? val_fx_param1_max(fx) : val_fx_param2_max(fx);
     long long n = (long long)v + delta;
     return uint16_t(n < 0 ? 0 : n > limit ? limit : n);

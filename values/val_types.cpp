@@ -1,5 +1,6 @@
 #include "val_types.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/dc_store.h"
@@ -140,6 +141,8 @@ double val_to_display(int type, uint16_t v) {
             return v / 100.0;
         case VAL_TYPE_OUT_DELAY:
             return tenths_single(float(int16_t(v)));
+        case VAL_TYPE_INT60:  // a device value above the range shows as its top, and stays stored
+            return std::min(double(v), double(val_type_desc[VAL_TYPE_INT60].max));
         default:
             return double(v);
     }

@@ -59,6 +59,7 @@ TEST(ValFormat, TextOfStoredValue) {
         {VAL_TYPE_RAW, 65535, "65535"},
         {VAL_TYPE_SWITCH, 1, "1"},
         {VAL_TYPE_INT60, 60, "60"},
+        {VAL_TYPE_INT60, 63, "60"},
         {VAL_TYPE_FX_PARAM1, 12, "12"},
         {41, 7, "7"},
     };

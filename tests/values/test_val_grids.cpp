@@ -35,7 +35,7 @@ TEST(ValGrids, GridOfEachType) {
         float first, last;
     };
     const Case cases[] = {
-        {VAL_TYPE_INT60, 64, 0, 63},
+        {VAL_TYPE_INT60, 61, 0, 60},
         {VAL_TYPE_COMP_THRESHOLD, 161, -80, 0},
         {VAL_TYPE_COMP_RATIO, 47, 1, 20},
         {VAL_TYPE_FADER, 61, -120, 10},
@@ -96,6 +96,7 @@ TEST(ValGrids, NearestIndex) {
         {VAL_TYPE_COMP_RATIO, 2.25, 11},
         {VAL_TYPE_COMP_RATIO, 2.24, 10},
         {VAL_TYPE_INT60, 5.4, 5},
+        {VAL_TYPE_INT60, 63, 60},
         {VAL_TYPE_EQ_FREQ, 19.6, 0},
         {VAL_TYPE_EQ_FREQ, 99.9, 55},  // 98.7 is nearer than 102
         {VAL_TYPE_LPF_FREQ, 20599, 236},

@@ -69,6 +69,7 @@ TEST(ValPosition, Percent) {
         {VAL_TYPE_EQ_GAIN, 500, 50},
         {VAL_TYPE_COMP_RATIO, 20, 21},  // index 10 of 46
         {VAL_TYPE_INT60, 30, 50},       // linear over 0..60, not over its grid
+        {VAL_TYPE_INT60, 63, 100},
         {VAL_TYPE_PAN, 100, 50},
         {VAL_TYPE_GATE_DECAY, 8, 60},
         {VAL_TYPE_GATE_HOLD, 1000, 50},

@@ -123,6 +123,7 @@ TEST_F(ValStep, LinearTypes) {
         {IN, 0, 28, VAL_TYPE_IN_DELAY, 33, 1, 0, 34},
         {IN, 0, 28, VAL_TYPE_IN_DELAY, 100, 1, 0, 100},
         {IN, 0, 8, VAL_TYPE_INT60, 60, 1, 0, 60},  // linear up to 60, not along its grid
+        {IN, 0, 8, VAL_TYPE_INT60, 63, -1, 0, 59},  // down from the 60 it shows
         {IN, 0, 42, VAL_TYPE_RAW, 65535, 1, 0, 65535},
         {IN, 0, 42, VAL_TYPE_RAW, 0, -1, 0, 0},
         {KIND_AUX, 0, 67, VAL_TYPE_OUT_DELAY, 5, 1, 0, 6},
@@ -155,8 +156,8 @@ TEST_F(ValStep, EffectParametersMoveByTheWholeDeltaWithinTheirTypesRange) {
     const Case cases[] = {
         {0, 212, 6, 60, 5, 65},        {0, 212, 6, 60, 20, 68},    {0, 212, 6, 5, -10, 0},
         {0, 212, 1, 0, 1, 1},          {0, 213, 1, 95, 3, 98},     {0, 213, 1, 99, 5, 100},
-        {0, 212, 0, 5, 1, 0},  // no effect type: the limit is 0
-        {0, 213, 33, 5, -1, 0},        {1, 212, 16, 100, 20, 120}, {1, 212, 16, 100, INT_MAX, 127},
+        {0, 212, 0, 5, 1, 5},  // effect type not known yet: the device's value stays
+        {0, 213, 33, 5, -1, 5},        {1, 212, 16, 100, 20, 120}, {1, 212, 16, 100, INT_MAX, 127},
         {1, 212, 16, 100, INT_MIN, 0},
     };
     for (const Case& c : cases) {

@@ -68,6 +68,8 @@ TEST(ValConversion, StoredToDisplay) {
         {VAL_TYPE_COMP_RATIO, 25, 2.5},
         {VAL_TYPE_COMP_RELEASE, 1001, double(100.1f)},
         {VAL_TYPE_COMP_GAIN, 1300, 10.0},
+        {VAL_TYPE_INT60, 60, 60},
+        {VAL_TYPE_INT60, 63, 60},  // a gain the device sent above its range
         {VAL_TYPE_FADER, 1, -119.9},
         {VAL_TYPE_FADER, 0xC4B0, 0.0},
         {VAL_TYPE_SEND, 0x4000 | 1080, -12.0},
