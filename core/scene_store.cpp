@@ -40,21 +40,41 @@ struct SceneRequest {
 SceneRequest call_request;
 SceneRequest save_request;
 
+// A call whose last try went out still takes its reply for one more wait;
+// without one its outcome is unknown.
+struct LastReply {
+    int number = 0;  // 0 = none awaited
+    int wait = 0;
+};
+LastReply call_last_reply;
+
 bool valid_scene(int n) { return n >= 1 && n <= DC_SCENE_COUNT; }
 
 void start(SceneRequest& r, int n) { r = SceneRequest{n, TRIES, 0}; }
 
-// One 20 ms step: a try every WAIT_TICKS ticks; the last try ends the request.
-void step(SceneRequest& r, uint8_t type) {
-    if (r.number == 0 || r.tries <= 0) return;
+// One 20 ms step: a try every WAIT_TICKS ticks; the last try ends the
+// request. Returns the scene number when this step sent the last try.
+int step(SceneRequest& r, uint8_t type) {
+    if (r.number == 0 || r.tries <= 0) return 0;
     if (r.wait > 0) {
         --r.wait;
-        return;
+        return 0;
     }
     uint8_t number = uint8_t(r.number);
     r.wait = WAIT_TICKS;
-    if (--r.tries == 0) r = SceneRequest{};
+    bool last = --r.tries == 0;
+    if (last) r = SceneRequest{};
     link_send_frame(type, &number, 1);
+    return last ? number : 0;
+}
+
+// The device may have changed scene: read the current scene and every slot again.
+void reread_scene() { dc_resync_slots(); }
+
+void await_last_reply() {
+    if (call_last_reply.number == 0 || --call_last_reply.wait > 0) return;
+    call_last_reply = LastReply{};
+    reread_scene();
 }
 
 // Bytes of a received frame between offset and the CRC (0 when none).
@@ -105,6 +125,7 @@ bool valid_block(int start, int count) { return start >= 0 && start <= 0xFFFF &&
 void dc_call_scene(int n) {
     if (!valid_scene(n)) return;
     start(call_request, n);
+    call_last_reply = LastReply{};
     scene_call_done = false;
 }
 
@@ -117,22 +138,38 @@ void dc_save_scene(int n) {
 int dc_scene_call_pending() { return call_request.number; }
 int dc_scene_save_pending() { return save_request.number; }
 
-void scene_store_reset() {
+void scene_store_forget() {
     call_request = SceneRequest{};
     save_request = SceneRequest{};
+    call_last_reply = LastReply{};
+    SceneTransfer& x = set_scene_xfer;
+    x.scene = x.expected_start = x.expected_line = 0;
+    x.block_received = x.block_written = x.line_received = x.line_written = false;
+    x.name_received = x.name_written = x.commit_done = false;
+}
+
+void scene_store_reset() {
+    scene_store_forget();
     scene_call_done = scene_save_done = scene_key_lock = false;
     set_scene_xfer = SceneTransfer{};
 }
 
-void scene_send_call() { step(call_request, TYPE_CALL); }
+void scene_send_call() {
+    if (int last = step(call_request, TYPE_CALL)) {
+        call_last_reply = LastReply{last, WAIT_TICKS};
+        return;
+    }
+    await_last_reply();
+}
 void scene_send_save() { step(save_request, TYPE_SAVE); }
 
 void scene_on_call_reply(const uint8_t* frame, int len) {
     if (len < 6) return;
     int d = frame[PAYLOAD];
-    if (d == 0 || d != call_request.number) return;
+    if (d == 0 || (d != call_request.number && d != call_last_reply.number)) return;
     call_request = SceneRequest{};
-    dc_resync_slots();
+    call_last_reply = LastReply{};
+    reread_scene();
     scene_call_done = true;
     std::printf("call scene %d success!\n", d);
 }
@@ -144,7 +181,7 @@ void scene_on_save_reply(const uint8_t*, int) {
 }
 
 void scene_on_transfer_reply(const uint8_t* frame, int len) {
-    if (len < 6 || frame[PAYLOAD] != set_scene_xfer.scene) return;
+    if (len < 6 || set_scene_xfer.scene == 0 || frame[PAYLOAD] != set_scene_xfer.scene) return;
     SceneTransfer& x = set_scene_xfer;
     switch (frame[2]) {
         case TYPE_READ_BLOCK:

@@ -14,6 +14,9 @@ extern bool scene_call_done;
 extern bool scene_save_done;
 extern bool scene_key_lock;
 void scene_store_reset();  // no call or save pending, flags and transfer state cleared
+// The device is left: its pending call and save, an awaited call reply and the
+// transfer in progress are dropped, so nothing reaches or comes from the next one.
+void scene_store_forget();
 
 // Senders of the 20 ms tick.
 void scene_send_call();

@@ -160,6 +160,7 @@ void sync_forget_device() {
     state.online = false;
     dc_forget_pending();
     reread_clear();
+    scene_store_forget();
 }
 
 void dc_service() {

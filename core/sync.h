@@ -18,7 +18,8 @@ void app_tick_1s();
 
 bool sync_online();
 
-// The device list opens: no device, offline, nothing pending, no re-reads.
+// The device list opens: no device, offline, nothing pending (slots, names,
+// scene requests and transfers), no re-reads.
 void sync_forget_device();
 
 // Applies one received frame of len bytes (a frame of unknown type is ignored).

@@ -86,3 +86,63 @@ TEST_F(SceneTest, SaveReplyEndsThePendingSave) {
     EXPECT_TRUE(scene_save_done);
     EXPECT_EQ(dc_scene_save_pending(), 0);
 }
+
+TEST_F(SceneTest, AReplyToTheLastTryStillCompletesTheCall) {
+    dc_call_scene(3);
+    EXPECT_EQ(send_ticks(1, 250), (std::vector<int>{0, 101, 202}));
+    EXPECT_EQ(dc_scene_call_pending(), 0);
+    dc_put(76, 5);
+    deliver(1, {4});  // another scene: still ignored
+    EXPECT_FALSE(scene_call_done);
+    EXPECT_TRUE(write_pending(76));
+
+    testing::internal::CaptureStdout();
+    deliver(1, {3});
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "call scene 3 success!\n");
+    EXPECT_TRUE(scene_call_done);
+    EXPECT_TRUE(read_pending(SLOT_CURRENT_SCENE) && read_pending(76) && read_pending(SLOT_LAST));
+}
+
+TEST_F(SceneTest, ACallWithoutAnyReplyRereadsTheDeviceAfterItsLastWait) {
+    dc_call_scene(3);
+    for (int t = 0; t <= 202 + 99; ++t) round();  // the last try, then all but one tick of its wait
+    EXPECT_FALSE(read_pending(SLOT_CURRENT_SCENE) || read_pending(76));
+    round();
+    EXPECT_TRUE(read_pending(SLOT_CURRENT_SCENE) && read_pending(76) && read_pending(SLOT_LAST));
+    EXPECT_FALSE(scene_call_done);  // the device never confirmed it
+
+    dc_forget_pending();
+    deliver(1, {3});  // too late: the re-read has taken its place
+    EXPECT_FALSE(scene_call_done || read_pending(76));
+}
+
+TEST_F(SceneTest, ANewCallEndsTheWaitForTheOldOnesLastReply) {
+    dc_call_scene(3);
+    send_ticks(1, 203);
+    dc_call_scene(5);
+    deliver(1, {3});
+    EXPECT_FALSE(scene_call_done);
+    EXPECT_EQ(dc_scene_call_pending(), 5);
+}
+
+TEST_F(SceneTest, ADeviceSwitchForgetsScenesTransfersAndNameWrites) {
+    dc_call_scene(5);
+    dc_save_scene(6);
+    round();  // the first tries reach the old device
+    xfer_read_block(5, 0, 3);
+    dc_set_scene_name(5, "Old");
+    dc_set_channel_name(3, "Kick");
+    sync_forget_device();
+
+    link_config.peer_address = 0x7F000001;  // the next device
+    device.take();
+    for (int t = 0; t < 400; ++t) round();
+    for (const Bytes& f : device.take())
+        EXPECT_TRUE(f[2] != 1 && f[2] != 17 && f[2] != 16 && f[2] != 47) << "frame type " << int(f[2]);
+    EXPECT_EQ(dc_scene_call_pending() + dc_scene_save_pending(), 0);
+
+    deliver(1, {5});
+    deliver(90, {5, 3, 0, 0, 0, 1, 0, 2, 0, 3});  // the old transfer's reply shape
+    EXPECT_FALSE(scene_call_done || set_scene_xfer.block_received);
+    EXPECT_FALSE(read_pending(76));
+}
