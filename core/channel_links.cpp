@@ -49,13 +49,6 @@ void set_member_bit(int group_kind, int group, int position, bool on) {
     write_bit(member_slot(group_kind, group, position), uint16_t(1u << (position % 16)), on);
 }
 
-// The position of a stereo-linked channel's partner, or -1.
-int linked_partner_position(int position) {
-    int kind, channel;
-    if (!position_channel(position, &kind, &channel) || !channel_linked(kind, channel)) return -1;
-    return position_of(kind, channel ^ 1);
-}
-
 uint16_t solo_level(uint16_t first, bool on) { return uint16_t((first & LEVEL_FLAGS) | (on ? LEVEL_UNITY : 0)); }
 uint16_t solo_prepost(uint16_t first, bool on) { return on ? bit15_set(first) : bit15_clear(first); }
 
@@ -107,6 +100,12 @@ void digi_send_mode_set(int channel, int send, int mode) {
 bool group_member(int group_kind, int group, int position) {
     if (!valid_member(group_kind, position)) return false;
     return (dc_get(member_slot(group_kind, group, position)) >> (position % 16)) & 1;
+}
+
+int linked_partner_position(int position) {
+    int kind, channel;
+    if (!position_channel(position, &kind, &channel) || !channel_linked(kind, channel)) return -1;
+    return position_of(kind, channel ^ 1);
 }
 
 void group_set_member(int group_kind, int group, int position, bool on) {

@@ -15,6 +15,9 @@ bool is_digi_pair(int kind, int channel);
 int digi_send_mode(int channel, int send);  // 0/3 both halves, 1 left only, 2 right only
 void digi_send_mode_set(int channel, int send, int mode);
 
+// The position of a stereo-linked channel's partner, or -1.
+int linked_partner_position(int position);
+
 bool group_member(int group_kind, int group, int position);
 void group_set_member(int group_kind, int group, int position, bool on);
 

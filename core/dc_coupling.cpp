@@ -31,28 +31,52 @@ bool group_active(int kind, int group) {
     return dc_get(slot_of(kind, group, on_code)) != 0;
 }
 
-// True when another active group of the kind has position q as member and
-// slot s holds what that group imposes.
+// The other half of a stereo pair a group switch moves together: a linked
+// pair's partner, or DIGI's other half; -1 when none.
+int pair_partner(int q) {
+    int kind, channel;
+    if (!position_channel(q, &kind, &channel)) return -1;
+    if (kind == KIND_INPUT && (channel == DIGI_LEFT || channel == DIGI_RIGHT)) return position_of(kind, channel ^ 1);
+    return linked_partner_position(q);
+}
+
+// Bit q set for every position the group's switch acts on: its members and
+// their pair partners.
+uint64_t reached_positions(int kind, int group) {
+    const int words = kind == KIND_MUTE_GROUP ? 4 : 2;
+    const uint8_t first = kind == KIND_MUTE_GROUP ? CODE_MUTE_GROUP_MEMBERS : CODE_PHANTOM_GROUP_MEMBERS;
+    uint64_t reached = 0;
+    for (int w = 0; w < words; ++w) {
+        uint16_t bits = dc_get(slot_of(kind, group, first + w));
+        for (int i = 0; i < 16; ++i) {
+            if (!(bits & (1u << i))) continue;
+            int q = 16 * w + i, partner = pair_partner(q);
+            reached |= 1ull << q;
+            if (partner >= 0) reached |= 1ull << partner;
+        }
+    }
+    return reached;
+}
+
+// True when another active group of the kind reaches position q and slot s
+// holds what that group imposes.
 bool held_by_other_group(int kind, int group, int q, uint16_t s, bool imposes_zero) {
     for (int g = 0; g < GROUP_COUNT; ++g) {
-        if (g == group || !group_active(kind, g) || !group_member(kind, g, q)) continue;
+        if (g == group || !group_active(kind, g) || !((reached_positions(kind, g) >> q) & 1)) continue;
         if ((dc_get(s) == 0) == imposes_zero) return true;
     }
     return false;
 }
 
 template <typename Visit>
-void for_each_member(int kind, int group, int words, Visit visit) {
-    uint8_t first = kind == KIND_MUTE_GROUP ? CODE_MUTE_GROUP_MEMBERS : CODE_PHANTOM_GROUP_MEMBERS;
-    for (int w = 0; w < words; ++w) {
-        uint16_t bits = dc_get(slot_of(kind, group, first + w));
-        for (int i = 0; i < 16; ++i)
-            if (bits & (1u << i)) visit(16 * w + i);
-    }
+void for_each_reached(int kind, int group, Visit visit) {
+    const uint64_t reached = reached_positions(kind, group);
+    for (int q = 0; q < 64; ++q)
+        if ((reached >> q) & 1) visit(q);
 }
 
 void mute_group_rule(int group, uint16_t v) {
-    for_each_member(KIND_MUTE_GROUP, group, 4, [&](int q) {
+    for_each_reached(KIND_MUTE_GROUP, group, [&](int q) {
         int kind, channel;
         if (!position_channel(q, &kind, &channel) || kind < KIND_INPUT || kind > KIND_AUX) return;
         uint16_t s = slot_of(kind, channel, CODE_ON);
@@ -62,7 +86,7 @@ void mute_group_rule(int group, uint16_t v) {
 }
 
 void phantom_group_rule(int group, uint16_t v) {
-    for_each_member(KIND_PHANTOM_GROUP, group, 2, [&](int q) {
+    for_each_reached(KIND_PHANTOM_GROUP, group, [&](int q) {
         int kind, channel;
         if (!position_channel(q, &kind, &channel) || kind != KIND_INPUT) return;
         uint16_t s = slot_of(KIND_INPUT, channel, CODE_IN_PHANTOM);

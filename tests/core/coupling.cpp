@@ -149,3 +149,32 @@ TEST_F(StoreTest, PhantomGroupsSwitchTheirInputsWithTheGroupValue) {
     EXPECT_EQ(dc_get(ph2), 0);
     EXPECT_EQ(dc_get(slot_of(KIND_FX, 0, 171)), 0);  // positions 26.. are no inputs
 }
+
+// Input 2 joined group 0 before it was linked with input 3; DIGI joined with its left half only.
+TEST_F(StoreTest, GroupSwitchesReachBothHalvesOfLinkedPairsAndDigi) {
+    const uint16_t group0 = slot_of(KIND_MUTE_GROUP, 0, 226), group1 = slot_of(KIND_MUTE_GROUP, 1, 226);
+    dc_store_raw(slot_of(KIND_MUTE_GROUP, 0, 227), 1u << 2);
+    dc_store_raw(slot_of(KIND_MUTE_GROUP, 0, 228), 1u << (DIGI_LEFT - 16));
+    dc_store_raw(slot_of(KIND_MUTE_GROUP, 1, 227), 1u << 3);
+    dc_store_raw(SLOT_INPUT_LINKS, 1u << 1);
+    const Slots on = {in(2, CODE_IN_ON), in(3, CODE_IN_ON), in(DIGI_LEFT, CODE_IN_ON), in(DIGI_RIGHT, CODE_IN_ON)};
+    auto values = [&] {
+        std::vector<uint16_t> v;
+        for (uint16_t s : on) v.push_back(dc_get(s));
+        return v;
+    };
+
+    dc_set_notify(group0, 1);
+    EXPECT_EQ(values(), (std::vector<uint16_t>{0, 0, 0, 0}));
+    dc_set_notify(group1, 1);
+    dc_set_notify(group0, 0);
+    EXPECT_EQ(values(), (std::vector<uint16_t>{0, 0, 1, 1}));  // group 1 holds the whole linked pair
+    dc_set_notify(group1, 0);
+    EXPECT_EQ(values(), (std::vector<uint16_t>{1, 1, 1, 1}));
+
+    dc_store_raw(SLOT_INPUT_LINKS, 1u << 3);
+    dc_store_raw(slot_of(KIND_PHANTOM_GROUP, 2, 232), 1u << 7);
+    dc_set_notify(slot_of(KIND_PHANTOM_GROUP, 2, 231), 1);
+    EXPECT_EQ(dc_get(in(6, CODE_IN_PHANTOM)), 1);
+    EXPECT_EQ(dc_get(in(7, CODE_IN_PHANTOM)), 1);
+}
