@@ -52,16 +52,17 @@ void set_member_bit(int group_kind, int group, int position, bool on) {
 uint16_t solo_level(uint16_t first, bool on) { return uint16_t((first & LEVEL_FLAGS) | (on ? LEVEL_UNITY : 0)); }
 uint16_t solo_prepost(uint16_t first, bool on) { return on ? bit15_set(first) : bit15_clear(first); }
 
-// Writes a solo pair: main L and R own one slot each and zero the other quietly.
+bool is_main(int kind, int channel) { return kind == KIND_AUX && (channel == MAIN_L || channel == MAIN_R); }
+
+// Writes a solo pair from its solo slot's flags: main L and R own one slot
+// each and zero the other quietly.
 void write_solo_pair(int kind, int channel, uint16_t (*make)(uint16_t, bool), bool on) {
+    uint16_t own = solo_slot(kind, channel);
+    uint16_t value = make(dc_get(own), on);
     uint16_t first = slot_of(kind, channel, CODE_SOLO);
-    uint16_t value = make(dc_get(first), on);
-    if (kind == KIND_AUX && channel == MAIN_L) {
-        dc_set_notify(first, value);
-        dc_set_quiet(uint16_t(first + 1), 0);
-    } else if (kind == KIND_AUX && channel == MAIN_R) {
-        dc_set_notify(uint16_t(first + 1), value);
-        dc_set_quiet(first, 0);
+    if (is_main(kind, channel)) {
+        dc_set_notify(own, value);
+        dc_set_quiet(own == first ? uint16_t(first + 1) : first, 0);
     } else {
         dc_set_notify(first, value);
         dc_set_notify(uint16_t(first + 1), value);
@@ -114,6 +115,13 @@ void group_set_member(int group_kind, int group, int position, bool on) {
     int partner = linked_partner_position(position);
     if (partner >= 0) set_member_bit(group_kind, group, partner, on);
 }
+
+uint16_t solo_slot(int kind, int channel) {
+    uint16_t first = slot_of(kind, channel, CODE_SOLO);
+    return kind == KIND_AUX && channel == MAIN_R ? uint16_t(first + 1) : first;
+}
+
+bool solo_active(int kind, int channel) { return send_active(dc_get(solo_slot(kind, channel))); }
 
 void solo_set(int kind, int channel, bool on) { write_solo_pair(kind, channel, solo_level, on); }
 

@@ -21,5 +21,11 @@ int linked_partner_position(int position);
 bool group_member(int group_kind, int group, int position);
 void group_set_member(int group_kind, int group, int position, bool on);
 
+// The slot that holds a channel's solo (its level and PRE flag): the first of
+// its pair, except main R, whose solo sits in the second; a linked main pair
+// couples main L's first with main R's second.
+uint16_t solo_slot(int kind, int channel);
+bool solo_active(int kind, int channel);
+// The one writer of solo pairs: every screen and surface key goes through it.
 void solo_set(int kind, int channel, bool on);
 void solo_prepost_set(int kind, int channel, bool on);

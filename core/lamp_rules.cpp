@@ -1,6 +1,6 @@
 // Which lamps the store and the shown screen light.
+#include "channel_links.h"
 #include "dc_store.h"
-#include "level_bits.h"
 #include "panel_lock.h"
 #include "slots.h"
 #include "surface.h"
@@ -58,7 +58,7 @@ int shown_lamp() {
 
 // Solo at lamp 'first', mute at first + 1.
 void channel_lamps(LampMode mode, ChannelRef ch, int first) {
-    light(mode, first, send_active(dc_get(slot_of(ch.kind, ch.channel, CODE_SOLO))));
+    light(mode, first, solo_active(ch.kind, ch.channel));
     light(mode, first + 1, dc_get(slot_of(ch.kind, ch.channel, CODE_ON)) == 0);
 }
 

@@ -1,8 +1,8 @@
 // What the surface's keys do.
 #include <cstdio>
 
+#include "channel_links.h"
 #include "dc_store.h"
-#include "level_bits.h"
 #include "media/media.h"
 #include "panel_lock.h"
 #include "scene_store.h"
@@ -59,9 +59,7 @@ void mute_key(int index) {
 void solo_key(int index) {
     ChannelRef ch;
     if (!surface_fader_channel(index, &ch)) return;
-    uint16_t slot = slot_of(ch.kind, ch.channel, CODE_SOLO);
-    uint16_t v = dc_get(slot);
-    dc_set_notify(slot, send_active(v) ? send_off(v) : send_on(v));
+    solo_set(ch.kind, ch.channel, !solo_active(ch.kind, ch.channel));
 }
 
 void layer_key(int layer) {
@@ -93,10 +91,7 @@ void toggle_phones_popup() {
 void function_key(int k) {
     switch (k) {
         case 60:
-            return for_all_channels([](int kind, int c) {
-                uint16_t slot = slot_of(kind, c, CODE_SOLO);
-                dc_set_notify(slot, send_off(dc_get(slot)));
-            });
+            return for_all_channels([](int kind, int c) { solo_set(kind, c, false); });
         case 61:
         case 64:
             return for_all_channels(

@@ -71,9 +71,13 @@ TEST_F(StoreTest, SoloSetWritesThePairKeepingFlags) {
     EXPECT_EQ(dc_get(slot_of(KIND_AUX, MAIN_L, 74)), 1200);
     EXPECT_EQ(dc_get(slot_of(KIND_AUX, MAIN_L, 75)), 0);
     EXPECT_EQ(announced_slots(), std::vector<uint16_t>{slot_of(KIND_AUX, MAIN_L, 74)});
+    dc_store_raw(slot_of(KIND_AUX, MAIN_R, 75), 0x8000);  // PRE, in main R's own slot
+    dc_store_raw(slot_of(KIND_AUX, MAIN_R, 74), 0x4000);
     solo_set(KIND_AUX, MAIN_R, true);
-    EXPECT_EQ(dc_get(slot_of(KIND_AUX, MAIN_R, 75)), 1200);
+    EXPECT_EQ(dc_get(slot_of(KIND_AUX, MAIN_R, 75)), 0x8000 | 1200);
     EXPECT_EQ(dc_get(slot_of(KIND_AUX, MAIN_R, 74)), 0);
+    EXPECT_EQ(solo_slot(KIND_AUX, MAIN_R), slot_of(KIND_AUX, MAIN_R, 75));
+    EXPECT_TRUE(solo_active(KIND_AUX, MAIN_R));
 }
 
 TEST_F(StoreTest, SoloPrePostSetsBit15AndTreatsDigiRightAsLeft) {

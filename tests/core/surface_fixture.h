@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/channel_links.h"
 #include "core/core_timer.h"
 #include "core/panel_lock.h"
 #include "core/scene_store.h"
@@ -166,5 +167,4 @@ protected:
 
     static uint16_t fader_slot(int kind, int c) { return slot_of(kind, c, CODE_FADER); }
     static uint16_t on_slot(int kind, int c) { return slot_of(kind, c, CODE_ON); }
-    static uint16_t solo_slot(int kind, int c) { return slot_of(kind, c, CODE_SOLO); }
 };

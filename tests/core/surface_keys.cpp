@@ -57,22 +57,31 @@ TEST_F(SurfaceTest, UnusedStripsDoNothing) {
     EXPECT_TRUE(sent_surface_frames().empty());
 }
 
-TEST_F(SurfaceTest, SoloKeySwitchesTheFirstSoloSlotKeepingFlags) {
+TEST_F(SurfaceTest, SoloKeySwitchesTheWholeSoloPairKeepingFlags) {
     const struct {
         uint16_t before, after;
     } cases[] = {{0x04B0, 0x0000}, {0x0000, 1200}, {0x8010, 0x8000}, {0x8000, 0x8000 | 1200}};
+    const uint16_t first = solo_slot(KIND_INPUT, 0);
     for (const auto& c : cases) {
-        dc_store_raw(solo_slot(KIND_INPUT, 0), c.before);
+        dc_store_raw(first, c.before);
+        dc_store_raw(first + 1, 0x1234);
         key(33);
-        EXPECT_EQ(dc_get(solo_slot(KIND_INPUT, 0)), c.after) << std::hex << c.before;
+        EXPECT_EQ(dc_get(first), c.after) << std::hex << c.before;
+        EXPECT_EQ(dc_get(first + 1), c.after) << std::hex << c.before;
     }
     scr_current_bank = 2;
     dc_store_raw(solo_slot(KIND_FX, 1), 0);
     key(33 + 3);  // strip 3 of layer 2: FX 1
     EXPECT_EQ(dc_get(solo_slot(KIND_FX, 1)), 1200);
-    dc_store_raw(slot_of(KIND_AUX, MAIN_R, CODE_AUX_SOLO), 1200);
+    // Main R's solo sits in its second code: the key reads and writes it there.
+    const uint16_t main_r = slot_of(KIND_AUX, MAIN_R, 75);
+    dc_store_raw(main_r, 0x8000);
+    dc_store_raw(main_r - 1, 1200);
     key(48);
-    EXPECT_EQ(dc_get(slot_of(KIND_AUX, MAIN_R, CODE_AUX_SOLO)), 0);
+    EXPECT_EQ(dc_get(main_r), 0x8000 | 1200);
+    EXPECT_EQ(dc_get(main_r - 1), 0);
+    key(48);
+    EXPECT_EQ(dc_get(main_r), 0x8000);
 }
 
 TEST_F(SurfaceTest, SelectKeyOpensTheEditorOrReturnsToTheChannelPage) {
@@ -113,10 +122,12 @@ TEST_F(SurfaceTest, AllChannelKeysAddressInputsAuxAndFx) {
     for (int c = 0; c < FX_COUNT; ++c) EXPECT_EQ(dc_get(on_slot(KIND_FX, c)), 1) << c;
 
     dc_store_raw(solo_slot(KIND_INPUT, 7), 0x8000 | 1200);
+    dc_store_raw(solo_slot(KIND_INPUT, 7) + 1, 0x8000 | 1200);
     dc_store_raw(solo_slot(KIND_AUX, 9), 1200);
     dc_store_raw(solo_slot(KIND_FX, 1), 300);
     key(60);  // solo off everywhere
     EXPECT_EQ(dc_get(solo_slot(KIND_INPUT, 7)), 0x8000);
+    EXPECT_EQ(dc_get(solo_slot(KIND_INPUT, 7) + 1), 0x8000);
     EXPECT_EQ(dc_get(solo_slot(KIND_AUX, 9)), 0);
     EXPECT_EQ(dc_get(solo_slot(KIND_FX, 1)), 0);
 }

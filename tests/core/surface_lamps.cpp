@@ -11,7 +11,7 @@ void quiet_mixer() {
     for (auto k : kinds)
         for (int c = 0; c < k.count; ++c) {
             dc_store_raw(slot_of(k.kind, c, CODE_ON), 1);
-            dc_store_raw(slot_of(k.kind, c, CODE_SOLO), 0);
+            dc_store_raw(solo_slot(k.kind, c), 0);
         }
     dc_store_raw(SLOT_CURRENT_SCENE, 0);
 }
@@ -75,12 +75,12 @@ TEST_F(SurfaceLampTest, RulesByLayerScreenAndStore) {
          false,
          [] { dc_store_raw(slot_of(KIND_FX, 0, CODE_ON), 0); },
          {85, 100, 94, 97, 43}},
-        {"layer 3 main R as strip 9",
+        {"layer 3 main R as strip 9, its solo in its second code",
          3,
          {},
          false,
          false,
-         [] { dc_store_raw(slot_of(KIND_AUX, MAIN_R, CODE_SOLO), 0x8000 | 5); },
+         [] { dc_store_raw(slot_of(KIND_AUX, MAIN_R, 75), 0x8000 | 5); },
          {86, 102, 96, 99, 100, 94, 97, 63, 81}},
         {"layer 4 main L",
          4,

@@ -61,8 +61,11 @@ void announce_strip(const BcAssign& a) {
 void announce_all(const ScrBriefChannelState* st) {
     for (const BcAssign& a : st->assign)
         if (a.assigned) announce_strip(a);
-    for (int code : {CODE_FADER, CODE_ON, CODE_SOLO}) dc_announce(slot_of(KIND_AUX, MAIN_L, code));
-    for (int code : {int(CODE_FADER), int(CODE_ON), 75}) dc_announce(slot_of(KIND_AUX, MAIN_R, code));
+    for (int ch : {MAIN_L, MAIN_R}) {
+        dc_announce(slot_of(KIND_AUX, ch, CODE_FADER));
+        dc_announce(slot_of(KIND_AUX, ch, CODE_ON));
+        dc_announce(solo_slot(KIND_AUX, ch));
+    }
     for (int d = 0; d < 4; ++d)
         for (int code = 217; code <= 225; ++code) dc_announce(slot_of(KIND_DCA, d, code));
     dc_announce(SLOT_INPUT_LINKS);

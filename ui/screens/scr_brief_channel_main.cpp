@@ -32,16 +32,6 @@ void link_main(bool on) {
     aux_link_set(MAIN_L, on);
 }
 
-// A main side owns one code of its solo pair: its flag bits stay, the level
-// becomes 0 dB or off, and the other code is cleared without an announcement.
-void main_solo(int side, bool on) {
-    const int ch = MAIN_SIDE[side];
-    const uint16_t own = slot_of(KIND_AUX, ch, side == 0 ? 74 : 75);
-    const uint16_t other = slot_of(KIND_AUX, ch, side == 0 ? 75 : 74);
-    dc_set_notify(own, uint16_t((dc_get(own) & LEVEL_FLAGS) | (on ? LEVEL_UNITY : 0)));
-    dc_set_quiet(other, 0);
-}
-
 void build_side(ScrBriefChannelState* st, KObject* row, int side) {
     KObject* col = wdg_obj_create(row);
     wdg_style_box(col, -1, LV_PCT(100), 0, 0, 0, 0, 0);
@@ -69,7 +59,7 @@ void build_side(ScrBriefChannelState* st, KObject* row, int side) {
     m.value->style().set_radius(4).set_text_color(0xFFFF).set_text_font(16).set_text_align(KTextAlign::Center);
     const int ch = MAIN_SIDE[side];
     QObject::connect(m.mute, &KObject::shortClicked, m.mute, [ch] { scr_toggle_on(slot_of(KIND_AUX, ch, CODE_ON)); });
-    QObject::connect(m.solo, &KObject::valueChanged, m.solo, [side, b = m.solo] { main_solo(side, b->is_checked()); });
+    QObject::connect(m.solo, &KObject::valueChanged, m.solo, [ch, b = m.solo] { solo_set(KIND_AUX, ch, b->is_checked()); });
     QObject::connect(m.fader, &KObject::valueChanged, m.fader,
                      [ch, f = m.fader] { scr_store_fader(slot_of(KIND_AUX, ch, CODE_FADER), f); });
 }
@@ -118,7 +108,7 @@ bool bc_main_param(ScrBriefChannelState* st, uint16_t slot, uint16_t value) {
             m.value->set_text(val_format_slot(slot));
         } else if (slot == slot_of(KIND_AUX, ch, 64)) {
             wdg_set_lit(m.mute, value == 0);
-        } else if (slot == slot_of(KIND_AUX, ch, side == 0 ? 74 : 75)) {
+        } else if (slot == solo_slot(KIND_AUX, ch)) {
             wdg_set_lit(m.solo, send_active(value));
         } else {
             continue;

@@ -165,6 +165,7 @@ void bc_strip_param(ScrBriefChannelState* st, int s, int code, uint16_t slot, ui
         if (w->send_panel()) wdg_send_panel_param_changed(w->send_panel(), slot, value);
         return;
     }
+    if (slot == solo_slot(a.kind, a.channel)) return wdg_input_strip_set_solo(w, send_active(value));
     switch (code) {
         case 1:
             wdg_input_strip_set_phantom(w, value != 0);
@@ -187,11 +188,6 @@ void bc_strip_param(ScrBriefChannelState* st, int s, int code, uint16_t slot, ui
         case 62:
         case 171:
             wdg_input_strip_set_fader(w, float(val_slot_display(slot)));
-            return;
-        case 23:
-        case 74:
-        case 183:
-            wdg_input_strip_set_solo(w, send_active(value));
             return;
         case 29:
         case 68:

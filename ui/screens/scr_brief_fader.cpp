@@ -1,5 +1,6 @@
 #include "scr_brief_fader.h"
 
+#include "core/channel_links.h"
 #include "core/channel_names.h"
 #include "core/dc_store.h"
 #include "core/level_bits.h"
@@ -39,13 +40,6 @@ void bf_create(KObject* page, int) {
     scr_footer_panel_create(st->footer);
 }
 
-// The solo code a fader shows: main R owns the second code of its pair.
-int solo_code(const BfFader& f) {
-    if (f.kind == KIND_INPUT) return CODE_IN_SOLO;
-    if (f.kind == KIND_FX) return CODE_FX_SOLO;
-    return f.channel == MAIN_R ? CODE_AUX_SOLO + 1 : CODE_AUX_SOLO;
-}
-
 void bf_set_param(KObject* page, int) {
     ScrBriefFaderState* st = state_of(page);
     for (const BfFader& f : st->faders)
@@ -54,7 +48,7 @@ void bf_set_param(KObject* page, int) {
     for (const BfFader& f : st->faders) {
         dc_announce(slot_of(f.kind, f.channel, CODE_FADER));
         dc_announce(slot_of(f.kind, f.channel, CODE_ON));
-        dc_announce(slot_of(f.kind, f.channel, solo_code(f)));
+        dc_announce(solo_slot(f.kind, f.channel));
     }
 }
 
@@ -69,7 +63,7 @@ void bf_param_changed(KObject* page, uint16_t slot, uint16_t value, uint8_t) {
         wdg_mini_strip_set_mute(f.strip, value == 0);
     else if (info.code == CODE_IN_FADER || info.code == CODE_AUX_FADER || info.code == CODE_FX_FADER)
         wdg_mini_strip_set_fader(f.strip, float(val_slot_display(slot)));
-    else if (info.code == solo_code(f))
+    else if (slot == solo_slot(f.kind, f.channel))
         wdg_mini_strip_set_solo(f.strip, send_active(value));
 }
 
