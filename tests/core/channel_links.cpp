@@ -93,6 +93,10 @@ TEST_F(StoreTest, SoloPrePostSetsBit15AndTreatsDigiRightAsLeft) {
     EXPECT_EQ(dc_get(first), 1200);
     solo_prepost_set(KIND_AUX, MAIN_L, true);
     EXPECT_EQ(dc_get(slot_of(KIND_AUX, MAIN_L, 74)), 0x8000 | 1200);
+    dc_store_raw(slot_of(KIND_AUX, MAIN_R, 75), 1200);
+    solo_prepost_set(KIND_AUX, MAIN_R, true);  // the flag joins main R's own level
+    EXPECT_EQ(dc_get(slot_of(KIND_AUX, MAIN_R, 75)), 0x8000 | 1200);
+    EXPECT_EQ(dc_get(slot_of(KIND_AUX, MAIN_R, 74)), 0);
 }
 
 TEST(LevelBits, SendHelpers) {

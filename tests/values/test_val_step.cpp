@@ -122,7 +122,7 @@ TEST_F(ValStep, LinearTypes) {
         {IN, 0, 11, VAL_TYPE_PAN, 0, -1, 0, 0},
         {IN, 0, 28, VAL_TYPE_IN_DELAY, 33, 1, 0, 34},
         {IN, 0, 28, VAL_TYPE_IN_DELAY, 100, 1, 0, 100},
-        {IN, 0, 8, VAL_TYPE_INT60, 60, 1, 0, 60},  // linear up to 60, not along its grid
+        {IN, 0, 8, VAL_TYPE_INT60, 60, 1, 0, 60},   // linear up to 60, not along its grid
         {IN, 0, 8, VAL_TYPE_INT60, 63, -1, 0, 59},  // down from the 60 it shows
         {IN, 0, 42, VAL_TYPE_RAW, 65535, 1, 0, 65535},
         {IN, 0, 42, VAL_TYPE_RAW, 0, -1, 0, 0},

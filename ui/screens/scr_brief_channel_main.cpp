@@ -59,7 +59,8 @@ void build_side(ScrBriefChannelState* st, KObject* row, int side) {
     m.value->style().set_radius(4).set_text_color(0xFFFF).set_text_font(16).set_text_align(KTextAlign::Center);
     const int ch = MAIN_SIDE[side];
     QObject::connect(m.mute, &KObject::shortClicked, m.mute, [ch] { scr_toggle_on(slot_of(KIND_AUX, ch, CODE_ON)); });
-    QObject::connect(m.solo, &KObject::valueChanged, m.solo, [ch, b = m.solo] { solo_set(KIND_AUX, ch, b->is_checked()); });
+    QObject::connect(m.solo, &KObject::valueChanged, m.solo,
+                     [ch, b = m.solo] { solo_set(KIND_AUX, ch, b->is_checked()); });
     QObject::connect(m.fader, &KObject::valueChanged, m.fader,
                      [ch, f = m.fader] { scr_store_fader(slot_of(KIND_AUX, ch, CODE_FADER), f); });
 }
