@@ -9,7 +9,7 @@
 #include "ui/kit/lv_color.h"
 #include "ui/kit/ui_font.h"
 #include "ui/kit/wdg_style.h"
-#include "values/utf8_prefix.h"
+#include "link/utf8_prefix.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "ui/kit/ui_font.h"
-#include "values/utf8_prefix.h"
+#include "link/utf8_prefix.h"
 
 NativeEdit::NativeEdit(QWidget* window) : QLineEdit(window) {
     setFont(ui_font(24));
