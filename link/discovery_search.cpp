@@ -68,17 +68,14 @@ void take_answer(int fd, std::vector<FoundDevice>& devices) {
     uint8_t answer[ANSWER_MAX];
     sockaddr_in from{};
     socklen_t from_len = sizeof from;
-    const ssize_t n =
-        recvfrom(fd, answer, sizeof answer, MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&from), &from_len);
+    const ssize_t n = recvfrom(fd, answer, sizeof answer, MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&from), &from_len);
     if (n <= 0 || from.sin_family != AF_INET) return;
     FoundDevice device{ntohl(from.sin_addr.s_addr), {}};
     if (devices.size() >= DISCOVER_MAX_DEVICES || known(devices, device.address)) return;
     if (identify_reply(answer, size_t(n), device.name)) devices.push_back(device);
 }
 
-int wait_ms(Clock::duration left) {
-    return int(std::chrono::ceil<std::chrono::milliseconds>(left).count());
-}
+int wait_ms(Clock::duration left) { return int(std::chrono::ceil<std::chrono::milliseconds>(left).count()); }
 
 // Reads every datagram as it comes, from the requests on: for the first wait,
 // then until an answer wait passes without one, never beyond COLLECT_MAX. So

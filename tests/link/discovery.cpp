@@ -154,7 +154,7 @@ std::string repeated(const std::string& s, int n) {
 
 TEST_F(DiscoverSearch, LongNamesAreCutAtACharacterStart) {
     answer({
-        {0, identify_reply(0x21, repeated("\xC3\x84", 20))},       // 40 bytes of 2-byte characters
+        {0, identify_reply(0x21, repeated("\xC3\x84", 20))},            // 40 bytes of 2-byte characters
         {1, identify_reply(0x21, "A" + repeated("\xE2\x82\xAC", 11))},  // 34 bytes, 31 end on a character
     });
     std::vector<FoundDevice> devices;
