@@ -38,7 +38,8 @@ std::vector<AdapterAddress> discover_adapters();
 std::vector<uint32_t> discover_targets(const char* setting);
 
 // Sends the identify request to every target and lists the answering mixers in
-// the order their first answer came. Blocks for 200 ms plus 200 ms per answer
-// plus a final 200 ms, and never longer than a few seconds.
+// the order their first answer came. Blocks for 200 ms, then on until 200 ms
+// pass without a datagram, never longer than 3 s; each datagram is read as it
+// arrives, so no amount of junk hides an answer within that time.
 void discover_search(const std::vector<uint32_t>& targets, std::vector<FoundDevice>& devices,
                      uint16_t port = DEVICE_UDP_PORT);

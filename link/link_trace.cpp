@@ -1,14 +1,14 @@
 #include "link/link_trace.h"
 
 #include <cstdio>
+#include <map>
 #include <vector>
 
 #include "link/app_clock.h"
-#include "link/secret_mask.h"
 
-std::string link_trace_line(const char* prefix, const uint8_t* bytes, size_t n, uint32_t tick) {
+std::string link_trace_line(const char* prefix, const uint8_t* bytes, size_t n, uint32_t tick, SecretMask& mask) {
     std::vector<uint8_t> shown(bytes, bytes + n);
-    secret_mask(shown.data(), n);
+    mask.mask(shown.data(), n);
     static const char digits[] = "0123456789ABCDEF";
     std::string line(prefix);
     line.reserve(line.size() + 2 * n + 20);
@@ -22,6 +22,7 @@ std::string link_trace_line(const char* prefix, const uint8_t* bytes, size_t n, 
 }
 
 void link_trace(const char* prefix, const uint8_t* bytes, size_t n) {
-    const std::string line = link_trace_line(prefix, bytes, n, app_tick_ms());
+    static std::map<std::string, SecretMask> directions;
+    const std::string line = link_trace_line(prefix, bytes, n, app_tick_ms(), directions[prefix]);
     std::fputs(line.c_str(), stdout);
 }

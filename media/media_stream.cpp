@@ -1,7 +1,5 @@
 #include "media/media_stream.h"
 
-#include <algorithm>
-
 #include "link/rx_queue.h"
 
 namespace {
@@ -33,12 +31,12 @@ size_t media_stream_take(uint8_t out[LISTING_FRAME_MAX]) {
         uint8_t header[LISTING_HEADER + 1];
         if (q.copy(0, header, sizeof header) < sizeof header) return 0;
         const size_t len = listing_frame_length(header);
+        // A length no frame has marks a stray start byte: resync at the next one.
         if (len > LISTING_FRAME_MAX) {
-            // Only what has arrived of it: a false start byte must not swallow later frames.
-            q.drop(std::min(len, q.count()));
+            q.drop(1);
             continue;
         }
-        if (q.count() < len) return 0;
+        if (q.count() < len) return 0;  // may still complete
         q.copy(0, out, len);
         if (listing_checksum_ok(out, len)) {
             q.drop(len);

@@ -13,7 +13,9 @@ void media_stream_clear();
 // Bytes that do not fit are dropped (all of the piece).
 void media_stream_push(const uint8_t* bytes, size_t n);
 // Takes the next listing frame with a good checksum into out and returns its
-// length; 0 while none is complete. Bytes before a start byte, frames longer
-// than LISTING_FRAME_MAX and the start byte of a frame with a bad checksum are
-// dropped on the way.
+// length; 0 while none is complete. A frame still arriving is waited for and
+// never searched for inner frames. Bytes before a start byte are dropped on
+// the way, and so is a start byte that proves false (a length over
+// LISTING_FRAME_MAX, a bad checksum), so the search goes on at the next byte
+// and no good frame behind it is lost.
 size_t media_stream_take(uint8_t out[LISTING_FRAME_MAX]);

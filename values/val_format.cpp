@@ -8,7 +8,7 @@
 #include "core/slot_info.h"
 #include "fx_catalogue.h"
 #include "i18n.h"
-#include "utf8_prefix.h"
+#include "link/utf8_prefix.h"
 #include "val_filter.h"
 #include "val_types.h"
 

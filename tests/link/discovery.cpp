@@ -146,6 +146,40 @@ TEST_F(DiscoverSearch, ListsEachMixerOnceInTheOrderItAnswered) {
     EXPECT_EQ(std::string(devices[2].name), long_name.substr(0, 31));
 }
 
+std::string repeated(const std::string& s, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += s;
+    return out;
+}
+
+TEST_F(DiscoverSearch, LongNamesAreCutAtACharacterStart) {
+    answer({
+        {0, identify_reply(0x21, repeated("\xC3\x84", 20))},            // 40 bytes of 2-byte characters
+        {1, identify_reply(0x21, "A" + repeated("\xE2\x82\xAC", 11))},  // 34 bytes, 31 end on a character
+    });
+    std::vector<FoundDevice> devices;
+    testing::internal::CaptureStdout();
+    discover_search(targets(), devices, port);
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(devices.size(), 2u);
+    EXPECT_EQ(std::string(devices[0].name), repeated("\xC3\x84", 15));
+    EXPECT_EQ(std::string(devices[1].name), "A" + repeated("\xE2\x82\xAC", 10));
+}
+
+// More junk than any count bound or a socket buffer left unread would pass.
+TEST_F(DiscoverSearch, JunkBeforeAnAnswerDoesNotHideTheMixer) {
+    std::vector<std::pair<int, Bytes>> answers(600, {2, Bytes{0x80, 0x01, 0x02, 0x03}});
+    answers.push_back({0, identify_reply(0x21, "Desk A")});
+    answer(answers);
+    std::vector<FoundDevice> devices;
+    testing::internal::CaptureStdout();
+    discover_search(targets(), devices, port);
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(devices.size(), 1u);
+    EXPECT_EQ(devices[0].address, address(0));
+    EXPECT_STREQ(devices[0].name, "Desk A");
+}
+
 TEST_F(DiscoverSearch, NoAnswersGiveAnEmptyList) {
     answer({});
     std::vector<FoundDevice> devices;

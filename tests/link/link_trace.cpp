@@ -24,7 +24,10 @@ std::string expected_line(const Bytes& shown) {
     return line + " ts: 9\n";
 }
 
-std::string traced(const Bytes& bytes) { return link_trace_line("R: ", bytes.data(), bytes.size(), 9); }
+std::string traced(const Bytes& bytes) {
+    SecretMask mask;
+    return link_trace_line("R: ", bytes.data(), bytes.size(), 9, mask);
+}
 
 // `bytes` with `text` written over it from offset at.
 Bytes overwritten(Bytes bytes, size_t at, const std::string& text) {
@@ -34,7 +37,8 @@ Bytes overwritten(Bytes bytes, size_t at, const std::string& text) {
 
 TEST(LinkTrace, PrefixHexWithoutSeparatorsAndTick) {
     const Bytes hello = {0x80, 0x04, 0x00, 0x00, 0x25, 0x68};
-    EXPECT_EQ(link_trace_line("S: ", hello.data(), hello.size(), 4242), "S: 800400002568 ts: 4242\n");
+    SecretMask mask;
+    EXPECT_EQ(link_trace_line("S: ", hello.data(), hello.size(), 4242, mask), "S: 800400002568 ts: 4242\n");
 }
 
 struct MaskCase {
@@ -62,7 +66,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, LinkTraceMask,
                                                     "CMD=CHGLOCK\nPWD=****\r\nLOCK=ON"},
                                            MaskCase{"SpacesAroundEquals", "PWD = ab \nX=1", "PWD =****\nX=1"},
                                            MaskCase{"EmptyValue", "PWD=\nLOCK=ON", "PWD=\nLOCK=ON"},
-                                           MaskCase{"WordInAValue", "DEVNAME=PWD", "DEVNAME=PWD"}),
+                                           MaskCase{"WordInAValue", "DEVNAME=PWD", "DEVNAME=PWD"},
+                                           MaskCase{"SceneKeyLockIsNoSecret", "CMD=SCENEKEYLOCK\nSCENEKEYLOCK=ON",
+                                                    "CMD=SCENEKEYLOCK\nSCENEKEYLOCK=ON"}),
                          [](const ::testing::TestParamInfo<MaskCase>& info) { return std::string(info.param.name); });
 
 TEST(LinkTrace, MasksEachFrameOfABlockAndACutTextToTheBlockEnd) {
@@ -79,6 +85,52 @@ TEST(LinkTrace, MasksEachFrameOfABlockAndACutTextToTheBlockEnd) {
     shown = overwritten(shown, cut_at + 3, "PWD=**");
     EXPECT_EQ(traced(block), expected_line(shown));
 }
+
+// The hex digits of every line printed, run together.
+std::string printed_hex(const std::string& printed) {
+    std::string hex;
+    for (size_t at = 0; (at = printed.find("R: ", at)) != std::string::npos; at += 3)
+        hex += printed.substr(at + 3, printed.find(' ', at + 3) - at - 3);
+    return hex;
+}
+
+std::string hex_of(const Bytes& bytes) {
+    const std::string line = expected_line(bytes);
+    return line.substr(3, line.find(' ', 3) - 3);
+}
+
+// Received traffic in the given pieces, as printed by the receive trace.
+std::string received_in_pieces(const Bytes& stream, const std::vector<size_t>& sizes) {
+    testing::internal::CaptureStdout();
+    size_t at = 0;
+    for (size_t size : sizes) {
+        link_trace("R: ", stream.data() + at, size);
+        at += size;
+    }
+    return printed_hex(testing::internal::GetCapturedStdout());
+}
+
+class LinkTraceSecretKey : public ::testing::TestWithParam<const char*> {};
+
+// Junk, then a text frame with the key's value ended by a line feed and by the
+// CRC: whatever the pieces, the printed bytes are those of the whole masked.
+TEST_P(LinkTraceSecretKey, MaskedAtEveryCutPoint) {
+    const std::string key = GetParam();
+    const Bytes junk = {0x00, 0x80, 0x01};
+    const std::string text = "CMD=SET\n" + key + "=s3cr3t\nX=1\n" + key + " = zz9";
+    const std::string shown = "CMD=SET\n" + key + "=******\nX=1\n" + key + " =****";
+    Bytes stream = junk;
+    const Bytes frame = frame_of(58, text_bytes(text));
+    stream.insert(stream.end(), frame.begin(), frame.end());
+    const std::string whole = hex_of(overwritten(stream, junk.size() + 3, shown));
+
+    for (size_t cut = 1; cut < stream.size(); ++cut)
+        EXPECT_EQ(received_in_pieces(stream, {cut, stream.size() - cut}), whole) << "cut at " << cut;
+    EXPECT_EQ(received_in_pieces(stream, std::vector<size_t>(stream.size(), 1)), whole) << "byte by byte";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, LinkTraceSecretKey, ::testing::Values("PWD", "NEWPWD", "AP_KEY", "STA_KEY"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 class LinkSendTrace : public LinkTest {};
 

@@ -26,6 +26,8 @@ struct StreamCase {
     Strings reported;
 };
 
+void PrintTo(const StreamCase& c, std::ostream* os) { *os << c.name; }
+
 class ListingStreamTest : public MediaTest, public ::testing::WithParamInterface<StreamCase> {};
 
 TEST_P(ListingStreamTest, FindsTheGoodFrames) {
@@ -47,6 +49,11 @@ INSTANTIATE_TEST_SUITE_P(
             "BadChecksumCostsOneByte", Bytes{0xAA, 0x00, uint8_t(notice("b").size())} + notice("b"), {played("b")}},
         StreamCase{"BadChecksumSkipped", bad_checksum(notice("x")) + notice("c"), {played("c")}},
         StreamCase{"LongerThan256Dropped", too_long + notice("d"), {played("d")}},
+        // A start byte whose length cannot be costs only itself.
+        StreamCase{"StrayStartWithLongLength", Bytes{0xAA, 0x7F, 0xFF} + notice("f"), {played("f")}},
+        StreamCase{"StrayStartsBetweenFrames",
+                   notice("a") + Bytes{0xAA, 0x01, 0x00, 0xAA, 0xFF} + notice("b"),
+                   {played("a"), played("b")}},
         StreamCase{"TooShortForTheFields", listing_frame(0, 0, 0, {0, 0}, {}) + notice("e"), {played("e")}},
         StreamCase{"NameCut", notice(std::string(200, 'n')), {played(std::string(126, 'n'))}},
         StreamCase{"NameEndsAtZero", notice(std::string("ab\0cd", 5)), {played("ab")}},
@@ -58,6 +65,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 using StreamFrameTest = MediaTest;
+
+// A candidate that may still complete is waited for, never searched; once it
+// proves bad, the frames it spanned are found one byte after its start.
+TEST_F(StreamFrameTest, IncompleteCandidateWaitsThenCostsOneByte) {
+    stream(Bytes{0xAA, 0x00, 0x30} + notice("g"));
+    rounds(5);
+    EXPECT_TRUE(events.empty());
+    stream(notice("h") + notice("i") + notice("j"));
+    rounds(10);
+    EXPECT_EQ(events, (Strings{played("g"), played("h"), played("i"), played("j")}));
+}
 
 TEST_F(StreamFrameTest, StreamCountIsBoundedToTheFrame) {
     const Bytes frame = notice("song.mp3");

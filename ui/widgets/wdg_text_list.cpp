@@ -6,10 +6,10 @@
 #include <cstring>
 
 #include "link/app_clock.h"
+#include "link/utf8_prefix.h"
 #include "ui/kit/lv_color.h"
 #include "ui/kit/ui_font.h"
 #include "ui/kit/wdg_style.h"
-#include "values/utf8_prefix.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "screen_hooks.h"
 #include "ui/kit/wdg_style.h"
 #include "ui/screens/dev_list.h"
+#include "ui/screens/refused_device.h"
 #include "ui/screens/scr_hooks.h"
 #include "ui/screens/scr_init.h"
 #include "values/i18n.h"
@@ -67,6 +68,7 @@ MainLoop* app_ui_init(const NativeConfig& config, HostWindow& window) {
     scr_hooks.open_device_list = dev_list_open;
     screen_hooks_install(window);
     core_ui_hooks.dev_list_is_open = dev_list_is_open;
+    core_ui_hooks.refused_device = refused_device_show;
     return new MainLoop(&window);
 }
 

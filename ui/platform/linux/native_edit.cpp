@@ -5,8 +5,8 @@
 #include <climits>
 #include <cstring>
 
+#include "link/utf8_prefix.h"
 #include "ui/kit/ui_font.h"
-#include "values/utf8_prefix.h"
 
 NativeEdit::NativeEdit(QWidget* window) : QLineEdit(window) {
     setFont(ui_font(24));

@@ -1,4 +1,4 @@
-#include "utf8_prefix.h"
+#include "link/utf8_prefix.h"
 
 int utf8_prefix(const char* text, int max) {
     int n = 0;
