@@ -1,8 +1,20 @@
 #pragma once
 #include <sys/types.h>
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
+
+// What the simulator's transports carried since it started: bytes received and
+// sent, and the frames received by type.
+struct SimTraffic {
+    uint64_t bytes_in = 0;
+    uint64_t bytes_out = 0;
+    std::map<int, unsigned> frames;
+
+    unsigned frames_of(int type) const;
+};
 
 // A kelvora-sim process on a loopback address, driven through its standard input.
 class SimProcess {
@@ -28,6 +40,7 @@ public:
     // The simulator's data center, from "dump", and one of its slots, from "get".
     std::vector<unsigned> dump();
     unsigned value(unsigned slot);
+    SimTraffic traffic();
 
 private:
     std::string read_line(int timeout_ms);
