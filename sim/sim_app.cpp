@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int LOOP_TIMER_MS = 10;
+constexpr int WIRE_TIMER_MS = 1;  // a serial line hands on its bytes in small chunks, as a UART does
 constexpr uint32_t METER_PERIOD_MS = 100;
 constexpr uint32_t MEDIA_PERIOD_MS = 20;
 constexpr uint32_t METER_WATCH_MS = 3000;  // meters flow this long after a client asked for one
@@ -75,7 +76,7 @@ void SimApp::run() {
         fds.clear();
         server_.poll_fds(fds);
         if (stdin_open_) fds.push_back({STDIN_FILENO, POLLIN, 0});
-        if (poll(fds.data(), fds.size(), LOOP_TIMER_MS) < 0)
+        if (poll(fds.data(), fds.size(), server_.wire_busy() ? WIRE_TIMER_MS : LOOP_TIMER_MS) < 0)
             for (pollfd& p : fds) p.revents = 0;
         now_ = app_tick_ms();
         const SimFrameSink sink = [this](int client, const uint8_t* frame, int len) { on_frame(client, frame, len); };

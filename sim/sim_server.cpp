@@ -81,25 +81,33 @@ void SimServer::pace(uint32_t now, const SimFrameSink& sink) {
         if (c->link != Link::SERIAL) continue;
         std::vector<uint8_t> crossed;
         c->wire_in.take(now, crossed);
+        bytes_in_ += crossed.size();
         if (!crossed.empty()) feed(*c, crossed.data(), crossed.size(), sink);
         crossed.clear();
         c->wire_out.take(now, crossed);
+        bytes_out_ += crossed.size();
         if (crossed.empty()) continue;
         c->out.insert(c->out.end(), crossed.begin(), crossed.end());
         write_stream(*c);
     }
 }
 
+bool SimServer::wire_busy() const {
+    for (auto& c : clients_)
+        if (c->wire_in.waiting() || c->wire_out.waiting()) return true;
+    return false;
+}
+
 void SimServer::send(int client, const std::vector<uint8_t>& bytes, uint32_t now) {
     Client* c = find(client);
     if (!c) return;
+    if (c->link == Link::SERIAL) return c->wire_out.put(bytes.data(), bytes.size(), now);
     bytes_out_ += bytes.size();
     if (c->link == Link::UDP) {
         sendto(udp_fd_, bytes.data(), bytes.size(), MSG_DONTWAIT, reinterpret_cast<const sockaddr*>(&c->peer),
                sizeof c->peer);
         return;
     }
-    if (c->link == Link::SERIAL) return c->wire_out.put(bytes.data(), bytes.size(), now);
     if (c->out.size() + bytes.size() > MAX_STREAM_BACKLOG) return;
     c->out.insert(c->out.end(), bytes.begin(), bytes.end());
     write_stream(*c);
@@ -135,7 +143,7 @@ void SimServer::watch_meters(int client, uint32_t until) {
 std::vector<int> SimServer::meter_clients(uint32_t now) const {
     std::vector<int> ids;
     for (auto& c : clients_)
-        if (c->meters && !sim_reached(now, c->meters_until)) ids.push_back(c->id);
+        if (c->meters && c->link != Link::SERIAL && !sim_reached(now, c->meters_until)) ids.push_back(c->id);
     return ids;
 }
 
@@ -229,7 +237,6 @@ void SimServer::read_pty(uint32_t now, const SimFrameSink& sink) {
     if (!c) c = add(Link::SERIAL, pty_.master, now);
     if (!c) return;
     c->heard = now;
-    bytes_in_ += size_t(n);
     c->wire_in.put(buf, size_t(n), now);
     pace(now, sink);
 }

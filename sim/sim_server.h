@@ -48,14 +48,19 @@ public:
     void receive(const std::vector<pollfd>& fds, uint32_t now, const SimFrameSink& sink);
     // Moves the bytes that have crossed the serial line by now, both ways.
     void pace(uint32_t now, const SimFrameSink& sink);
+    // True while bytes wait for the serial line; the loop then runs every millisecond.
+    bool wire_busy() const;
 
     void send(int client, const std::vector<uint8_t>& bytes, uint32_t now);
     std::vector<int> clients() const;
     int serial_client() const;  // 0 while the pseudo-terminal has sent nothing
     void set_serial_rate(uint32_t bits_per_second, uint32_t now);
-    // Bytes received and sent over every transport since the start.
+    // Bytes received and sent over every transport since the start; over serial,
+    // those that crossed the line.
     uint64_t bytes_in() const { return bytes_in_; }
     uint64_t bytes_out() const { return bytes_out_; }
+    // Meter changes go to network clients that asked for a meter a short while
+    // ago; a serial line is too slow for them, its program polls the meters.
     void watch_meters(int client, uint32_t until);
     std::vector<int> meter_clients(uint32_t now) const;
     // Forgets UDP clients that have been quiet for a while.

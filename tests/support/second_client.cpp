@@ -16,7 +16,7 @@ constexpr uint8_t TYPE_WRITE = 3;
 constexpr uint8_t TYPE_READ = 6;
 constexpr uint8_t TYPE_CHANGED = 37;
 constexpr uint32_t WRITE_RETRY_MS = 120;
-constexpr int READ_RETRY_MS = 250;
+constexpr uint32_t READ_RETRY_MS = 250;
 constexpr int SLOTS_PER_READ = 60;
 
 }  // namespace
@@ -53,19 +53,27 @@ bool SecondClient::exchange(uint8_t type, const uint8_t* payload, int len, uint8
     return false;
 }
 
-bool SecondClient::read_all(int timeout_ms) {
-    const uint32_t start = app_tick_ms();
-    for (int first = 0; first < DC_SLOT_COUNT; first += SLOTS_PER_READ) {
-        uint8_t payload[2 * SLOTS_PER_READ];
-        int n = 0;
-        for (int s = first; s < first + SLOTS_PER_READ && s < DC_SLOT_COUNT; ++s) {
-            payload[n++] = uint8_t(s >> 8);
-            payload[n++] = uint8_t(s);
-        }
-        while (!exchange(TYPE_READ, payload, n, TYPE_READ, READ_RETRY_MS))
-            if (int(app_tick_ms() - start) >= timeout_ms) return false;
+void SecondClient::send_read() {
+    uint8_t payload[2 * SLOTS_PER_READ];
+    int n = 0;
+    for (int s = read_first_; s < read_first_ + SLOTS_PER_READ && s < DC_SLOT_COUNT; ++s) {
+        payload[n++] = uint8_t(s >> 8);
+        payload[n++] = uint8_t(s);
     }
-    return true;
+    send_frame(TYPE_READ, payload, n);
+    read_sent_ = app_tick_ms();
+}
+
+void SecondClient::start_read() {
+    read_first_ = 0;
+    send_read();
+}
+
+bool SecondClient::read_all(int timeout_ms) {
+    start_read();
+    const uint32_t start = app_tick_ms();
+    while (reading() && int(app_tick_ms() - start) < timeout_ms) pump(10);
+    return !reading();
 }
 
 void SecondClient::send_write(uint16_t slot, uint16_t value) {
@@ -83,6 +91,7 @@ void SecondClient::write(uint16_t slot, uint16_t value) {
 void SecondClient::pump(int wait_ms) {
     receive(wait_ms);
     const uint32_t now = app_tick_ms();
+    if (reading() && now - read_sent_ >= READ_RETRY_MS) send_read();
     for (auto& [slot, p] : pending_) {
         if (int32_t(now - p.next_send) < 0) continue;
         p.next_send = now + WRITE_RETRY_MS;
@@ -95,14 +104,15 @@ std::vector<uint8_t> SecondClient::receive(int wait_ms) {
     pollfd p{fd_, POLLIN, 0};
     if (fd_ < 0 || poll(&p, 1, wait_ms) <= 0) return types;
     uint8_t datagram[RX_QUEUE_SIZE];
-    const ssize_t got = recv(fd_, datagram, sizeof datagram, MSG_DONTWAIT);
-    if (got <= 0 || !rx_.push(datagram, size_t(got))) return types;
     uint8_t frame[FRAME_BUFFER_SIZE];
-    link_frames_take(rx_, frame, sizeof frame, [&](int len, const uint8_t* f) {
-        if (len <= 0) return;
-        handle(f, len);
-        types.push_back(f[2]);
-    });
+    for (ssize_t got; (got = recv(fd_, datagram, sizeof datagram, MSG_DONTWAIT)) > 0;) {
+        if (!rx_.push(datagram, size_t(got))) continue;
+        link_frames_take(rx_, frame, sizeof frame, [&](int len, const uint8_t* f) {
+            if (len <= 0) return;
+            handle(f, len);
+            types.push_back(f[2]);
+        });
+    }
     return types;
 }
 
@@ -113,6 +123,10 @@ void SecondClient::handle(const uint8_t* frame, int len) {
     for (int i = 0; i < link_frame_entry_count(len); ++i) {
         uint16_t slot, value;
         link_frame_entry(frame, i, &slot, &value);
+        if (type == TYPE_READ && i == 0 && slot == read_first_) {  // the awaited reply: on to the next request
+            read_first_ += SLOTS_PER_READ;
+            if (reading()) send_read();
+        }
         if (slot >= DC_SLOT_COUNT) continue;
         auto p = pending_.find(slot);
         if (p == pending_.end()) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "core/dc_store.h"
 #include "link/rx_queue.h"
 
 // Another control client of the simulator over UDP, as a second program on the
@@ -23,8 +24,11 @@ public:
     // Sends a request and handles what arrives until a frame of reply_type
     // comes, or timeout_ms pass (false).
     bool exchange(uint8_t type, const uint8_t* payload, int len, uint8_t reply_type, int timeout_ms);
-    // Reads every slot into the copy, 60 a request, asking again after 250 ms
-    // without an answer; false when timeout_ms pass first.
+    // Reads every slot into the copy, 60 a request, one request at a time,
+    // asking again after 250 ms without an answer; pump() carries it on.
+    void start_read();
+    bool reading() const { return read_first_ < DC_SLOT_COUNT; }
+    // start_read, then pump until the read is over; false when timeout_ms pass first.
     bool read_all(int timeout_ms);
 
     void write(uint16_t slot, uint16_t value);
@@ -41,7 +45,8 @@ private:
     };
     void send_frame(uint8_t type, const uint8_t* payload, int len);
     void send_write(uint16_t slot, uint16_t value);
-    // Takes one datagram if one comes within wait_ms; returns the types of the frames it held.
+    void send_read();
+    // Takes the datagrams that came, waiting up to wait_ms for the first; the types of their frames.
     std::vector<uint8_t> receive(int wait_ms);
     void handle(const uint8_t* frame, int len);
 
@@ -49,4 +54,6 @@ private:
     RxQueue rx_;
     std::vector<uint16_t> values_;
     std::map<uint16_t, Pending> pending_;
+    int read_first_ = DC_SLOT_COUNT;  // first slot of the read request awaiting its reply
+    uint32_t read_sent_ = 0;
 };

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
@@ -150,4 +151,10 @@ SimTraffic SimProcess::traffic() {
             t.frames[std::atoi(pair.c_str())] = unsigned(std::strtoul(pair.c_str() + colon + 1, nullptr, 10));
     }
     return t;
+}
+
+SimQuestions SimProcess::questions() {
+    SimQuestions q;
+    std::sscanf(command("question").c_str(), "question asked %u answered %u", &q.asked, &q.answered);
+    return q;
 }

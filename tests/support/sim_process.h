@@ -16,6 +16,12 @@ struct SimTraffic {
     unsigned frames_of(int type) const;
 };
 
+// The serial slot-0 questions the simulator asked and the answers it got.
+struct SimQuestions {
+    unsigned asked = 0;
+    unsigned answered = 0;
+};
+
 // A kelvora-sim process on a loopback address, driven through its standard input.
 class SimProcess {
 public:
@@ -41,6 +47,7 @@ public:
     std::vector<unsigned> dump();
     unsigned value(unsigned slot);
     SimTraffic traffic();
+    SimQuestions questions();
 
 private:
     std::string read_line(int timeout_ms);
