@@ -4,6 +4,7 @@
 // as the wire would be, and a bare client doing the same exchanges one at a time.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -53,7 +54,10 @@ void program_full_read(benchmark::State& state, int link, unsigned baud, unsigne
     state.counters["bytes_in"] = bytes_in / n;
     state.counters["bytes_out"] = bytes_out / n;
     if (ratio > 0) state.counters["x_minimum"] = ratio / n;
-    if (baud) state.counters["wire_min_ms"] = 1000.0 * READ_REPLY_BYTES_MIN * 10 / baud;
+    if (baud) {
+        state.counters["wire_min_ms"] = 1000.0 * READ_REPLY_BYTES_MIN * 10 / baud;
+        state.counters["wire_exchanged_ms"] = 1000 * std::max(bytes_in, bytes_out) / n * 10 / baud;
+    }
     program_disconnect();
 }
 

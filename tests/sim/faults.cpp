@@ -81,6 +81,21 @@ TEST(Faults, DelayedFramesComeOutInOrderWhenDue) {
     EXPECT_EQ(ready[1].client, 2);
 }
 
+TEST(Faults, LatencyLoweredToZeroKeepsTheOrder) {
+    SimFaultSettings s;
+    s.delay_ms = 50;
+    SimFaults f(1, s);
+    std::vector<SimDelivery> ready;
+    f.send(1, FRAME, 0, ready);
+    f.settings().delay_ms = 0;
+    f.send(2, FRAME, 10, ready);
+    EXPECT_TRUE(ready.empty()) << "the later frame waits behind the delayed one";
+    f.release(50, ready);
+    ASSERT_EQ(ready.size(), 2u);
+    EXPECT_EQ(ready[0].client, 1);
+    EXPECT_EQ(ready[1].client, 2);
+}
+
 TEST(Faults, SilenceDropsBothWaysUntilItEnds) {
     SimFaults f(1);
     f.silence(0xFFFFFFF0u, 100);  // across the wrap of the tick
