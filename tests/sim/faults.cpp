@@ -76,24 +76,13 @@ TEST(Faults, DelayedFramesComeOutInOrderWhenDue) {
     EXPECT_TRUE(ready.empty());
     f.release(1050, ready);
     ASSERT_EQ(ready.size(), 1u);
-    f.release(1100, ready);
-    ASSERT_EQ(ready.size(), 2u);
-    EXPECT_EQ(ready[1].client, 2);
-}
-
-TEST(Faults, LatencyLoweredToZeroKeepsTheOrder) {
-    SimFaultSettings s;
-    s.delay_ms = 50;
-    SimFaults f(1, s);
-    std::vector<SimDelivery> ready;
-    f.send(1, FRAME, 0, ready);
     f.settings().delay_ms = 0;
-    f.send(2, FRAME, 10, ready);
-    EXPECT_TRUE(ready.empty()) << "the later frame waits behind the delayed one";
-    f.release(50, ready);
-    ASSERT_EQ(ready.size(), 2u);
-    EXPECT_EQ(ready[0].client, 1);
+    f.send(3, FRAME, 1055, ready);
+    EXPECT_EQ(ready.size(), 1u) << "a frame without latency waits behind the delayed one";
+    f.release(1100, ready);
+    ASSERT_EQ(ready.size(), 3u);
     EXPECT_EQ(ready[1].client, 2);
+    EXPECT_EQ(ready[2].client, 3);
 }
 
 TEST(Faults, SilenceDropsBothWaysUntilItEnds) {
