@@ -1,98 +1,88 @@
 // Wall time of a full read (3413 slots, 16 scene names, 60 channel names) through
-// the core against the simulator on loopback, beside a bare client doing the same
-// request/reply exchanges with the same simulator, one at a time.
-#include <arpa/inet.h>
+// the core against the simulator on loopback: over UDP as fast as loopback goes,
+// over UDP with 30 ms reply latency, over a serial line at 128 000 bit/s paced
+// as the wire would be, and a bare client doing the same exchanges one at a time.
 #include <benchmark/benchmark.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <string>
 
 #include "core/dc_store.h"
 #include "core_loop.h"
-#include "link/frame.h"
 #include "link/link_config.h"
 #include "program_core.h"
+#include "read_figures.h"
+#include "second_client.h"
 #include "sim_process.h"
 
 namespace {
 
-SimProcess* sim;
+constexpr int READ_TIMEOUT_MS = 60000;
 
 double seconds_since(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-// The program: Connect's full read, timed from dc_resync to the last name.
-void BM_ProgramFullRead(benchmark::State& state) {
-    program_connect(*sim, LINK_UDP);
+// The program: Connect's full read, then each iteration one more, timed from
+// dc_resync to the last name. Counters per read: read frames, bytes both ways,
+// the time until every slot is in and its ratio to the link's minimum.
+void program_full_read(benchmark::State& state, int link, unsigned baud, unsigned latency_ms) {
+    SimProcess sim(SimProcess::options(link, {"--latency-ms", std::to_string(latency_ms), "--baud",
+                                              std::to_string(baud)}));
+    if (!sim.ready()) return state.SkipWithError("the simulator did not start");
+    program_connect(sim, link);
     CoreLoop loop;
-    program_wait_full_read(loop, 30000);
-    double slots_total = 0;
+    if (!program_wait_full_read(loop, READ_TIMEOUT_MS)) return state.SkipWithError("the first read did not finish");
+    double frames = 0, bytes_in = 0, bytes_out = 0, ratio = 0, slots = 0;
     for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        dc_resync();
-        double slots = 0;
-        loop.run_until(
-            [&] {
-                if (!slots && dc_read_marks().slot_3412_seen && !dc_pending_reads().any()) slots = seconds_since(t0);
-                return program_read_done();
-            },
-            30000);
-        state.SetIterationTime(seconds_since(t0));
-        slots_total += slots;
+        const ReadFigures f = measure_full_read(sim, loop, baud, READ_TIMEOUT_MS);
+        if (!f.finished) return state.SkipWithError(f.describe().c_str());
+        state.SetIterationTime(f.seconds);
+        frames += f.read_frames;
+        slots += f.slots_seconds;
+        bytes_in += double(f.bytes_in);
+        bytes_out += double(f.bytes_out);
+        // The slots' time against serial's wire minimum, or one reply time per read frame.
+        const double minimum = baud ? f.wire_minimum_s : READ_FRAMES_MIN * latency_ms / 1000.0;
+        if (minimum > 0) ratio += f.slots_seconds / minimum;
     }
-    state.counters["slots_ms"] = 1000 * slots_total / double(state.iterations());
+    const double n = double(state.iterations());
+    state.counters["read_frames"] = frames / n;
+    state.counters["slots_ms"] = 1000 * slots / n;
+    state.counters["bytes_in"] = bytes_in / n;
+    state.counters["bytes_out"] = bytes_out / n;
+    if (ratio > 0) state.counters["x_minimum"] = ratio / n;
+    if (baud) {
+        state.counters["wire_min_ms"] = 1000.0 * READ_REPLY_BYTES_MIN * 10 / baud;
+        state.counters["wire_exchanged_ms"] = 1000 * std::max(bytes_in, bytes_out) / n * 10 / baud;
+    }
     program_disconnect();
 }
+
+void BM_ProgramFullRead(benchmark::State& state) { program_full_read(state, LINK_UDP, 0, 0); }
 BENCHMARK(BM_ProgramFullRead)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
-class BareClient {
-public:
-    BareClient() {
-        fd_ = socket(AF_INET, SOCK_DGRAM, 0);
-        to_.sin_family = AF_INET;
-        to_.sin_port = htons(uint16_t(sim->udp_port()));
-        to_.sin_addr.s_addr = inet_addr(SimProcess::ADDRESS);
-    }
-    ~BareClient() { close(fd_); }
+// Goal: 57-58 read frames, at most 1.3 x 57 round trips.
+void BM_ProgramFullReadUdp30ms(benchmark::State& state) { program_full_read(state, LINK_UDP, 0, 30); }
+BENCHMARK(BM_ProgramFullReadUdp30ms)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
-    // Sends one request and waits for the reply of the same type.
-    bool exchange(uint8_t type, const uint8_t* payload, int len) {
-        uint8_t frame[FRAME_BUFFER_SIZE];
-        int n = link_frame_build(frame, sizeof frame, type, payload, len);
-        sendto(fd_, frame, size_t(n), 0, reinterpret_cast<sockaddr*>(&to_), sizeof to_);
-        for (;;) {
-            pollfd p{fd_, POLLIN, 0};
-            if (poll(&p, 1, 1000) <= 0) return false;
-            uint8_t reply[1024];
-            ssize_t got = recv(fd_, reply, sizeof reply, 0);
-            if (got > 2 && reply[2] == type) return true;  // meter changes and others pass by
-        }
-    }
-
-private:
-    int fd_;
-    sockaddr_in to_{};
-};
+// Goal: at most 1.5 x the wire minimum.
+void BM_ProgramFullReadSerial128000(benchmark::State& state) { program_full_read(state, LINK_SERIAL, 128000, 0); }
+BENCHMARK(BM_ProgramFullReadSerial128000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_BareClientFullRead(benchmark::State& state) {
-    BareClient client;
+    SimProcess sim(SimProcess::options(LINK_UDP));
+    if (!sim.ready()) return state.SkipWithError("the simulator did not start");
+    SecondClient client(SimProcess::ADDRESS, sim.udp_port());
     double slots_total = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
-        for (int first = 0; first < DC_SLOT_COUNT; first += 60) {
-            uint8_t payload[120];
-            int n = 0;
-            for (int s = first; s < first + 60 && s < DC_SLOT_COUNT; ++s)
-                payload[n++] = uint8_t(s >> 8), payload[n++] = uint8_t(s);
-            client.exchange(6, payload, n);
-        }
+        if (!client.read_all(READ_TIMEOUT_MS)) return state.SkipWithError("the read did not finish");
         slots_total += seconds_since(t0);
-        for (uint8_t scene = 1; scene <= 16; ++scene) client.exchange(4, &scene, 1);
-        for (uint8_t q = 0; q < 60; ++q) client.exchange(46, &q, 1);
+        for (uint8_t scene = 1; scene <= 16; ++scene) client.exchange(4, &scene, 1, 4, 1000);
+        for (uint8_t q = 0; q < 60; ++q) client.exchange(46, &q, 1, 46, 1000);
         state.SetIterationTime(seconds_since(t0));
     }
     state.counters["slots_ms"] = 1000 * slots_total / double(state.iterations());
@@ -100,16 +90,3 @@ void BM_BareClientFullRead(benchmark::State& state) {
 BENCHMARK(BM_BareClientFullRead)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    SimProcess process(SimProcess::options(LINK_UDP));
-    if (!process.ready()) {
-        std::fprintf(stderr, "the simulator did not start\n");
-        return 1;
-    }
-    sim = &process;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int LOOP_TIMER_MS = 10;
+constexpr int WIRE_TIMER_MS = 1;  // a serial line hands on its bytes in small chunks, as a UART does
 constexpr uint32_t METER_PERIOD_MS = 100;
 constexpr uint32_t MEDIA_PERIOD_MS = 20;
 constexpr uint32_t METER_WATCH_MS = 3000;  // meters flow this long after a client asked for one
@@ -40,7 +41,10 @@ void sim_app_install_signals() {
 }
 
 SimApp::SimApp(const SimOptions& options)
-    : options_(options), device_(options.identity, options.seed), faults_(options.seed, options.faults) {}
+    : options_(options),
+      device_(options.identity, options.seed),
+      faults_(options.seed, options.faults),
+      question_(options.serial ? options.serial_question_ms : 0) {}
 
 bool SimApp::start(std::string& error) {
     SimServerConfig config;
@@ -52,6 +56,7 @@ bool SimApp::start(std::string& error) {
     config.tcp = options_.tcp;
     config.tcp_port = options_.tcp_port;
     config.serial = options_.serial;
+    config.serial_rate = options_.serial_rate;
     std::string warning;
     if (!server_.open(config, error, warning)) return false;
     if (!warning.empty()) std::fprintf(stderr, "kelvora-sim: warning: %s\n", warning.c_str());
@@ -71,10 +76,12 @@ void SimApp::run() {
         fds.clear();
         server_.poll_fds(fds);
         if (stdin_open_) fds.push_back({STDIN_FILENO, POLLIN, 0});
-        if (poll(fds.data(), fds.size(), LOOP_TIMER_MS) < 0)
+        if (poll(fds.data(), fds.size(), server_.wire_busy() ? WIRE_TIMER_MS : LOOP_TIMER_MS) < 0)
             for (pollfd& p : fds) p.revents = 0;
         now_ = app_tick_ms();
-        server_.receive(fds, now_, [this](int client, const uint8_t* frame, int len) { on_frame(client, frame, len); });
+        const SimFrameSink sink = [this](int client, const uint8_t* frame, int len) { on_frame(client, frame, len); };
+        server_.receive(fds, now_, sink);
+        server_.pace(now_, sink);
         if (stdin_open_ && fds.back().revents) read_stdin();
         tick();
     }
@@ -88,7 +95,9 @@ std::string SimApp::control(const std::string& line) {
 }
 
 void SimApp::on_frame(int client, const uint8_t* frame, int len) {
+    ++frames_in_[frame[2]];
     if (faults_.drop_incoming(now_)) return;
+    if (client == server_.serial_client() && question_.answered_by(frame, size_t(len))) return;
     if (frame[2] == SIM_TYPE_CHANGED) return changes_.acknowledge(client, frame, size_t(len));
     if (frame[2] == TYPE_MEDIA_COMMAND) return media_.on_command(frame + 3, size_t(len - 5), now_);
     SimOutput out;
@@ -114,7 +123,8 @@ void SimApp::route(const SimOutput& out, int sender) {
                 targets = server_.meter_clients(now_);
                 break;
         }
-        const bool echoed = frame.bytes[2] == SIM_TYPE_CHANGED && frame.target != SimTarget::METER_CLIENTS;
+        const bool echoed = options_.resend_changes && frame.bytes[2] == SIM_TYPE_CHANGED &&
+                            frame.target != SimTarget::METER_CLIENTS;
         for (int client : targets) {
             faults_.send(client, frame.bytes, now_, ready);
             if (echoed) changes_.track(client, frame.bytes, now_);
@@ -124,7 +134,7 @@ void SimApp::route(const SimOutput& out, int sender) {
 }
 
 void SimApp::deliver(const std::vector<SimDelivery>& ready) {
-    for (const SimDelivery& d : ready) server_.send(d.client, d.bytes);
+    for (const SimDelivery& d : ready) server_.send(d.client, d.bytes, now_);
 }
 
 void SimApp::tick() {
@@ -132,6 +142,8 @@ void SimApp::tick() {
     faults_.release(now_, ready);
     changes_.due(now_, again);
     for (const SimDelivery& d : again) faults_.send(d.client, d.bytes, now_, ready);
+    if (const int serial = server_.serial_client(); serial && question_.due(now_))
+        faults_.send(serial, SimSerialQuestion::QUESTION, now_, ready);
     deliver(ready);
     if (sim_reached(now_, next_meters_)) {
         next_meters_ = now_ + METER_PERIOD_MS;

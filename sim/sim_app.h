@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -8,12 +9,14 @@
 #include "sim/sim_faults.h"
 #include "sim/sim_media.h"
 #include "sim/sim_options.h"
+#include "sim/sim_serial_question.h"
 #include "sim/sim_server.h"
 
 // The running simulator: one thread waits on every socket, the pseudo-terminal
 // and standard input with a 10 ms timer, hands received frames to the device
-// or the media player, and sends what they produce through the faults;
-// change frames go out again until echoed.
+// or the media player, and sends what they produce through the faults and,
+// over serial, at the line's rate. Change frames go out again until echoed
+// only when asked for; over serial the device asks for slot 0 now and then.
 class SimApp {
 public:
     explicit SimApp(const SimOptions& options);
@@ -36,6 +39,7 @@ private:
     std::string execute(const SimCommand& command);
     std::string lamps_line() const;
     std::string dump_line() const;
+    std::string traffic_line() const;
 
     static constexpr int CONTROL_CLIENT = 0;  // the sender of what the device does on its own; no client has it
 
@@ -44,7 +48,9 @@ private:
     SimMedia media_;
     SimFaults faults_;
     SimChangeRetry changes_;
+    SimSerialQuestion question_;
     SimServer server_;
+    std::array<uint32_t, 256> frames_in_{};  // frames received, by type
     SimLineReader stdin_lines_;
     bool stdin_open_ = true;
     bool quit_ = false;

@@ -55,6 +55,16 @@ std::string SimApp::execute(const SimCommand& c) {
         case SimCommandKind::DELAY:
             faults.delay_ms = uint32_t(c.a);
             break;
+        case SimCommandKind::BAUD:
+            server_.set_serial_rate(uint32_t(c.a), now_);
+            break;
+        case SimCommandKind::QUESTION:
+            answer = "question asked " + std::to_string(question_.asked()) + " answered " +
+                     std::to_string(question_.answered());
+            break;
+        case SimCommandKind::TRAFFIC:
+            answer = traffic_line();
+            break;
         case SimCommandKind::LAMPS:
             answer = lamps_line();
             break;
@@ -85,5 +95,12 @@ std::string SimApp::dump_line() const {
 std::string SimApp::lamps_line() const {
     std::string line = "lamps";
     for (int lamp : device_.lamps_on()) line.append(1, ' ').append(std::to_string(lamp));
+    return line;
+}
+
+std::string SimApp::traffic_line() const {
+    std::string line = "traffic " + std::to_string(server_.bytes_in()) + " " + std::to_string(server_.bytes_out());
+    for (size_t type = 0; type < frames_in_.size(); ++type)
+        if (frames_in_[type]) line += " " + std::to_string(type) + ":" + std::to_string(frames_in_[type]);
     return line;
 }

@@ -8,6 +8,10 @@
 //   set SLOT VALUE | get SLOT | dump | key CODE | fader I POS | encoder I STEP
 //   usb plug DIR | usb pull | lock on|off | silence MS | loss IN OUT
 //   duplicate P | corrupt P | delay MS | lamps | clients | quit
+//   baud B            (bit rate of the serial line, 0 = unpaced)
+//   question          ("question asked N answered M": the serial slot-0 questions)
+//   traffic           ("traffic IN OUT T:N ...": bytes received and sent on every
+//                     transport, then the frames received by type, since the start)
 //   signal CH DB|off  (input channel 0..25 held at DB, -128..20; off: it wanders again)
 // Numbers are decimal or 0x hexadecimal; chances are 0..1.
 
@@ -29,6 +33,9 @@ enum class SimCommandKind {
     DUPLICATE,
     CORRUPT,
     DELAY,
+    BAUD,
+    QUESTION,
+    TRAFFIC,
     LAMPS,
     CLIENTS,
     SIGNAL,

@@ -27,7 +27,7 @@ void SimFaults::send(int client, const std::vector<uint8_t>& bytes, uint32_t now
     if (!d.bytes.empty() && chance(settings_.corrupt)) d.bytes[rng_() % d.bytes.size()] ^= uint8_t(1 + rng_() % 255);
     const int copies = chance(settings_.duplicate) ? 2 : 1;
     for (int i = 0; i < copies; ++i) {
-        if (settings_.delay_ms == 0) {
+        if (settings_.delay_ms == 0 && delayed_.empty()) {
             ready.push_back(d);
         } else if (delayed_.size() < MAX_DELAYED) {
             delayed_.push_back({now + settings_.delay_ms, d});

@@ -8,13 +8,14 @@
 // choice comes from one generator seeded at start, so a run repeats exactly.
 
 constexpr uint32_t SIM_LONGEST_MS = 600000;  // longest delay or silence
+constexpr uint32_t SIM_FASTEST_BAUD = 4000000;
 
 struct SimFaultSettings {
     double loss_in = 0;     // chance that a received frame is ignored
     double loss_out = 0;    // chance that a sent frame is lost
     double duplicate = 0;   // chance that a sent frame goes out twice
     double corrupt = 0;     // chance that one byte of a sent frame is flipped
-    uint32_t delay_ms = 0;  // sent frames wait this long
+    uint32_t delay_ms = 0;  // sent frames wait this long, in the order sent
 };
 
 struct SimDelivery {

@@ -14,13 +14,17 @@ const char* const SIM_USAGE =
     "  --tcp-port P       TCP port on 127.0.0.1, 0 = any (8087)\n"
     "  --no-tcp           no TCP listener\n"
     "  --serial           open a pseudo-terminal and print its path\n"
+    "  --baud B           bit rate of the serial line, 0 = unpaced (128000)\n"
+    "  --serial-question MS  ask for slot 0 over serial this often, 0 = never (1000)\n"
+    "  --resend-changes   send change frames again until the client echoes them\n"
     "  --name N           device name (KELVORA-SIM)\n"
     "  --model M          model byte, e.g. 0x22 for another product (0x21)\n"
     "  --password P       panel password, at most 8 characters (empty)\n"
     "  --seed S           seed of the meters and the faults (1)\n"
     "  --usb DIR          plug DIR in as the USB disk\n"
     "  --loss-in P, --loss-out P, --duplicate P, --corrupt P   fault chances 0..1\n"
-    "  --delay MS         delay of every sent frame\n"
+    "  --latency-ms MS    reply latency: every sent frame waits this long, in order\n"
+    "                     (--delay MS is the same)\n"
     "  --cmd \"COMMAND\"    run a control command at start (repeatable)\n"
     "  --stdin-eof-quit   end when standard input ends\n";
 
@@ -77,6 +81,9 @@ bool parse_one(Parser& p, SimOptions& o) {
     if (arg == "--tcp-port") return p.number(o.tcp_port);
     if (arg == "--no-tcp") return set_flag(o.tcp, false);
     if (arg == "--serial") return set_flag(o.serial, true);
+    if (arg == "--baud") return p.number(o.serial_rate, SIM_FASTEST_BAUD);
+    if (arg == "--serial-question") return p.number(o.serial_question_ms, SIM_LONGEST_MS);
+    if (arg == "--resend-changes") return set_flag(o.resend_changes, true);
     if (arg == "--name") return p.text(o.identity.name);
     if (arg == "--model") return p.number(o.identity.model);
     if (arg == "--password") return p.text(o.identity.password);
@@ -86,7 +93,7 @@ bool parse_one(Parser& p, SimOptions& o) {
     if (arg == "--loss-out") return p.chance(o.faults.loss_out);
     if (arg == "--duplicate") return p.chance(o.faults.duplicate);
     if (arg == "--corrupt") return p.chance(o.faults.corrupt);
-    if (arg == "--delay") return p.number(o.faults.delay_ms, SIM_LONGEST_MS);
+    if (arg == "--delay" || arg == "--latency-ms") return p.number(o.faults.delay_ms, SIM_LONGEST_MS);
     if (arg == "--cmd") return p.text(o.commands.emplace_back());
     if (arg == "--stdin-eof-quit") return set_flag(o.stdin_eof_quit, true);
     if (arg == "--help" || arg == "-h") return set_flag(o.help, true);

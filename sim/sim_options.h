@@ -15,6 +15,9 @@ struct SimOptions {
     uint16_t tcp_port = 8087;
     bool tcp = true;
     bool serial = false;
+    uint32_t serial_rate = 128000;    // bit/s of the serial line, 0 = unpaced
+    uint32_t serial_question_ms = 1000;  // how often the slot-0 question goes out over serial, 0 = never
+    bool resend_changes = false;      // change frames go out again until echoed
     SimIdentity identity;
     uint32_t seed = 1;
     std::string usb_dir;

@@ -40,6 +40,7 @@ bool SimServer::open(const SimServerConfig& config, std::string& error, std::str
         if (listen_fd_ < 0)
             warning = "TCP port " + std::to_string(config.tcp_port) + " unavailable (" + why + "); running without TCP";
     }
+    serial_rate_ = config.serial_rate;
     return !config.serial || sim_pty_open(pty_, error);
 }
 
@@ -75,9 +76,33 @@ void SimServer::receive(const std::vector<pollfd>& fds, uint32_t now, const SimF
     closing_.clear();
 }
 
-void SimServer::send(int client, const std::vector<uint8_t>& bytes) {
+void SimServer::pace(uint32_t now, const SimFrameSink& sink) {
+    for (auto& c : clients_) {
+        if (c->link != Link::SERIAL) continue;
+        std::vector<uint8_t> crossed;
+        c->wire_in.take(now, crossed);
+        bytes_in_ += crossed.size();
+        if (!crossed.empty()) feed(*c, crossed.data(), crossed.size(), sink);
+        crossed.clear();
+        c->wire_out.take(now, crossed);
+        bytes_out_ += crossed.size();
+        if (crossed.empty()) continue;
+        c->out.insert(c->out.end(), crossed.begin(), crossed.end());
+        write_stream(*c);
+    }
+}
+
+bool SimServer::wire_busy() const {
+    for (auto& c : clients_)
+        if (c->wire_in.waiting() || c->wire_out.waiting()) return true;
+    return false;
+}
+
+void SimServer::send(int client, const std::vector<uint8_t>& bytes, uint32_t now) {
     Client* c = find(client);
     if (!c) return;
+    if (c->link == Link::SERIAL) return c->wire_out.put(bytes.data(), bytes.size(), now);
+    bytes_out_ += bytes.size();
     if (c->link == Link::UDP) {
         sendto(udp_fd_, bytes.data(), bytes.size(), MSG_DONTWAIT, reinterpret_cast<const sockaddr*>(&c->peer),
                sizeof c->peer);
@@ -86,6 +111,20 @@ void SimServer::send(int client, const std::vector<uint8_t>& bytes) {
     if (c->out.size() + bytes.size() > MAX_STREAM_BACKLOG) return;
     c->out.insert(c->out.end(), bytes.begin(), bytes.end());
     write_stream(*c);
+}
+
+int SimServer::serial_client() const {
+    for (auto& c : clients_)
+        if (c->link == Link::SERIAL) return c->id;
+    return 0;
+}
+
+void SimServer::set_serial_rate(uint32_t bits_per_second, uint32_t now) {
+    serial_rate_ = bits_per_second;
+    for (auto& c : clients_) {
+        c->wire_in.set_rate(bits_per_second, now);
+        c->wire_out.set_rate(bits_per_second, now);
+    }
 }
 
 std::vector<int> SimServer::clients() const {
@@ -104,7 +143,7 @@ void SimServer::watch_meters(int client, uint32_t until) {
 std::vector<int> SimServer::meter_clients(uint32_t now) const {
     std::vector<int> ids;
     for (auto& c : clients_)
-        if (c->meters && !sim_reached(now, c->meters_until)) ids.push_back(c->id);
+        if (c->meters && c->link != Link::SERIAL && !sim_reached(now, c->meters_until)) ids.push_back(c->id);
     return ids;
 }
 
@@ -128,7 +167,14 @@ SimServer::Client* SimServer::find_fd(int fd) {
 
 SimServer::Client* SimServer::add(Link link, int fd, uint32_t now) {
     if (clients_.size() >= MAX_CLIENTS) return nullptr;
-    clients_.push_back(std::make_unique<Client>(Client{next_id_++, link, fd, {}, RxQueue(), {}, now, 0, false}));
+    auto c = std::make_unique<Client>();
+    c->id = next_id_++;
+    c->link = link;
+    c->fd = fd;
+    c->heard = now;
+    c->wire_in.set_rate(serial_rate_, now);
+    c->wire_out.set_rate(serial_rate_, now);
+    clients_.push_back(std::move(c));
     return clients_.back().get();
 }
 
@@ -163,6 +209,7 @@ void SimServer::read_udp(uint32_t now, const SimFrameSink& sink) {
         Client* c = n > 0 ? udp_client(peer, now) : nullptr;
         if (!c) continue;
         c->heard = now;
+        bytes_in_ += size_t(n);
         feed(*c, buf, size_t(n), sink);
     }
 }
@@ -175,7 +222,10 @@ void SimServer::accept_tcp(uint32_t now) {
 void SimServer::read_stream(Client& c, const SimFrameSink& sink) {
     uint8_t buf[RX_QUEUE_SIZE];
     ssize_t n = recv(c.fd, buf, sizeof buf, MSG_DONTWAIT);
-    if (n > 0) return feed(c, buf, size_t(n), sink);
+    if (n > 0) {
+        bytes_in_ += size_t(n);
+        return feed(c, buf, size_t(n), sink);
+    }
     if (n == 0 || (errno != EAGAIN && errno != EINTR)) closing_.push_back(c.id);
 }
 
@@ -187,7 +237,8 @@ void SimServer::read_pty(uint32_t now, const SimFrameSink& sink) {
     if (!c) c = add(Link::SERIAL, pty_.master, now);
     if (!c) return;
     c->heard = now;
-    feed(*c, buf, size_t(n), sink);
+    c->wire_in.put(buf, size_t(n), now);
+    pace(now, sink);
 }
 
 void SimServer::write_stream(Client& c) {

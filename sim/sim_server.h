@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "link/rx_queue.h"
+#include "sim/sim_wire.h"
 #include "sim/sim_sockets.h"
 
 // The simulator's transports and clients: each UDP source address and port,
 // each TCP connection and the pseudo-terminal (once it has sent something) is
-// a client with its own receive stream, cut into frames.
+// a client with its own receive stream, cut into frames. The pseudo-terminal
+// carries bytes both ways no faster than its serial line's bit rate.
 
 struct SimServerConfig {
     in_addr udp_address{};
@@ -21,6 +23,7 @@ struct SimServerConfig {
     bool tcp = true;
     uint16_t tcp_port = 8087;
     bool serial = false;
+    uint32_t serial_rate = 0;  // bit/s, 0 = as fast as the pseudo-terminal goes
 };
 
 // Gets every complete frame a client sent.
@@ -43,9 +46,21 @@ public:
     // Appends the descriptors to wait on; receive() then takes what they report.
     void poll_fds(std::vector<pollfd>& fds) const;
     void receive(const std::vector<pollfd>& fds, uint32_t now, const SimFrameSink& sink);
+    // Moves the bytes that have crossed the serial line by now, both ways.
+    void pace(uint32_t now, const SimFrameSink& sink);
+    // True while bytes wait for the serial line; the loop then runs every millisecond.
+    bool wire_busy() const;
 
-    void send(int client, const std::vector<uint8_t>& bytes);
+    void send(int client, const std::vector<uint8_t>& bytes, uint32_t now);
     std::vector<int> clients() const;
+    int serial_client() const;  // 0 while the pseudo-terminal has sent nothing
+    void set_serial_rate(uint32_t bits_per_second, uint32_t now);
+    // Bytes received and sent over every transport since the start; over serial,
+    // those that crossed the line.
+    uint64_t bytes_in() const { return bytes_in_; }
+    uint64_t bytes_out() const { return bytes_out_; }
+    // Meter changes go to network clients that asked for a meter a short while
+    // ago; a serial line is too slow for them, its program polls the meters.
     void watch_meters(int client, uint32_t until);
     std::vector<int> meter_clients(uint32_t now) const;
     // Forgets UDP clients that have been quiet for a while.
@@ -60,6 +75,7 @@ private:
         sockaddr_in peer{};
         RxQueue rx;
         std::vector<uint8_t> out;  // stream bytes waiting to be written
+        SimWire wire_in, wire_out;  // the serial line, both ways
         uint32_t heard = 0;
         uint32_t meters_until = 0;
         bool meters = false;
@@ -82,6 +98,9 @@ private:
     int listen_fd_ = -1;
     uint16_t tcp_port_ = 0;
     SimPty pty_;
+    uint32_t serial_rate_ = 0;
+    uint64_t bytes_in_ = 0;
+    uint64_t bytes_out_ = 0;
     std::vector<std::unique_ptr<Client>> clients_;
     std::vector<int> closing_;
     int next_id_ = 1;

@@ -1,4 +1,5 @@
-// With a fifth of the datagrams lost both ways, the store still ends equal to the device.
+// With a fifth of the datagrams lost both ways, the store still ends equal to the
+// device, with a simulator that sends its change frames again until echoed.
 #include <random>
 #include <string>
 
@@ -9,7 +10,7 @@
 #include "program_fixture.h"
 
 TEST_F(ProgramTest, StoreConvergesUnderTwentyPercentLossBothWays) {
-    start({"--loss-in", "0.2", "--loss-out", "0.2", "--seed", "7"});
+    start({"--loss-in", "0.2", "--loss-out", "0.2", "--seed", "7", "--resend-changes"});
     ASSERT_TRUE(wait_full_read(30000));
 
     // Activity on both sides: the program's own edits and another client's.

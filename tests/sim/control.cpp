@@ -30,6 +30,9 @@ TEST(Control, ParsesEveryCommand) {
         {"duplicate 0.5", SimCommandKind::DUPLICATE, 0, 0, 0.5, 0, ""},
         {"corrupt 0", SimCommandKind::CORRUPT, 0, 0, 0, 0, ""},
         {"delay 40", SimCommandKind::DELAY, 40, 0, 0, 0, ""},
+        {"baud 19200", SimCommandKind::BAUD, 19200, 0, 0, 0, ""},
+        {"question", SimCommandKind::QUESTION, 0, 0, 0, 0, ""},
+        {"traffic", SimCommandKind::TRAFFIC, 0, 0, 0, 0, ""},
         {"lamps", SimCommandKind::LAMPS, 0, 0, 0, 0, ""},
         {"clients\r", SimCommandKind::CLIENTS, 0, 0, 0, 0, ""},
         {"signal 0 20", SimCommandKind::SIGNAL, 0, 20, 0, 0, ""},
@@ -117,6 +120,10 @@ TEST(Options, DefaultsServeTheSecondLoopbackAddress) {
     EXPECT_TRUE(o.tcp);
     EXPECT_EQ(o.identity.name, "KELVORA-SIM");
     EXPECT_EQ(o.identity.model, 0x21);
+    // As the device behaves: a paced serial line that asks for slot 0, change frames sent once.
+    EXPECT_EQ(o.serial_rate, 128000u);
+    EXPECT_EQ(o.serial_question_ms, 1000u);
+    EXPECT_FALSE(o.resend_changes);
 }
 
 TEST(Options, EveryOptionIsTaken) {
@@ -126,8 +133,8 @@ TEST(Options, EveryOptionIsTaken) {
         parse({"--address",       "127.1.2.3", "--udp-port", "0",    "--tcp-port", "9000",    "--no-tcp",    "--serial",
                "--name",          "unnamed",   "--model",    "0x22", "--password", "pw",      "--seed",      "77",
                "--usb",           "/tmp",      "--loss-in",  "0.1",  "--loss-out", "0.2",     "--duplicate", "0.3",
-               "--corrupt",       "0.4",       "--delay",    "25",   "--cmd",      "lock on", "--cmd",       "get 1",
-               "--stdin-eof-quit"},
+               "--corrupt",       "0.4",       "--latency-ms", "25", "--cmd",      "lock on", "--cmd",       "get 1",
+               "--stdin-eof-quit", "--baud",   "19200",     "--serial-question", "500", "--resend-changes"},
               o, error))
         << error;
     EXPECT_EQ(o.address, "127.1.2.3");
@@ -148,6 +155,9 @@ TEST(Options, EveryOptionIsTaken) {
     EXPECT_EQ(o.faults.delay_ms, 25u);
     EXPECT_EQ(o.commands, (std::vector<std::string>{"lock on", "get 1"}));
     EXPECT_TRUE(o.stdin_eof_quit);
+    EXPECT_EQ(o.serial_rate, 19200u);
+    EXPECT_EQ(o.serial_question_ms, 500u);
+    EXPECT_TRUE(o.resend_changes);
 }
 
 TEST(Options, RefusesAddressesOffLoopbackAndBadValues) {
@@ -160,6 +170,7 @@ TEST(Options, RefusesAddressesOffLoopbackAndBadValues) {
         {"--udp-port", "-1"},
         {"--model", "256"},
         {"--loss-in", "2"},
+        {"--baud", "4000001"},
         {"--password", "123456789"},
         {"--password", "a b"},
         {"--name"},

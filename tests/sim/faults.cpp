@@ -76,9 +76,13 @@ TEST(Faults, DelayedFramesComeOutInOrderWhenDue) {
     EXPECT_TRUE(ready.empty());
     f.release(1050, ready);
     ASSERT_EQ(ready.size(), 1u);
+    f.settings().delay_ms = 0;
+    f.send(3, FRAME, 1055, ready);
+    EXPECT_EQ(ready.size(), 1u) << "a frame without latency waits behind the delayed one";
     f.release(1100, ready);
-    ASSERT_EQ(ready.size(), 2u);
+    ASSERT_EQ(ready.size(), 3u);
     EXPECT_EQ(ready[1].client, 2);
+    EXPECT_EQ(ready[2].client, 3);
 }
 
 TEST(Faults, SilenceDropsBothWaysUntilItEnds) {

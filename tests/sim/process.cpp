@@ -85,7 +85,8 @@ int run_to_end(const std::string& args, std::string& output) {
 
 TEST(Process, UdpAndTcpClientsShareOneDataCenter) {
     const std::string address = own_address();
-    SimProcess sim({"--address", address, "--udp-port", "0", "--tcp-port", "0", "--name", "E2E-SIM"});
+    SimProcess sim(
+        {"--address", address, "--udp-port", "0", "--tcp-port", "0", "--name", "E2E-SIM", "--resend-changes"});
     ASSERT_TRUE(sim.ready());
     ASSERT_NE(sim.tcp_port(), 0u);
     Link udp(Link::udp(address, sim.udp_port()));
@@ -116,14 +117,53 @@ TEST(Process, UdpAndTcpClientsShareOneDataCenter) {
     EXPECT_EQ(sim.command("bogus"), "error unknown command");
 }
 
-TEST(Process, SerialLinkAnswersOnThePseudoTerminal) {
-    SimProcess sim({"--address", own_address(), "--udp-port", "0", "--no-tcp", "--serial"});
+TEST(Process, ChangeFramesGoOutOnceByDefault) {
+    const std::string address = own_address();
+    SimProcess sim({"--address", address, "--udp-port", "0", "--no-tcp"});
+    ASSERT_TRUE(sim.ready());
+    Link udp(Link::udp(address, sim.udp_port()));
+    udp.send(frame_of(0, {0}));
+    ASSERT_FALSE(udp.next(0).empty());
+    EXPECT_EQ(sim.command("set 77 5"), "ok");
+    EXPECT_EQ(udp.next(37), frame_of(37, {0x00, 0x4D, 0x00, 0x05}));
+    EXPECT_TRUE(udp.next(37, 600).empty()) << "not echoed, yet not sent again";
+}
+
+TEST(Process, SerialLinkAnswersAndAsksForSlotZero) {
+    SimProcess sim({"--address", own_address(), "--udp-port", "0", "--no-tcp", "--serial", "--serial-question", "100"});
     ASSERT_TRUE(sim.ready());
     ASSERT_FALSE(sim.serial_path().empty());
     Link serial(::open(sim.serial_path().c_str(), O_RDWR | O_NOCTTY));
     ASSERT_TRUE(serial.open());
     serial.send(frame_of(46, {3}));
     EXPECT_EQ(serial.next(46), frame_of(46, {3}));
+
+    EXPECT_EQ(serial.next(6), Bytes({0x80, 0x05, 0x06, 0x00, 0x00, 0x13, 0xC5}));
+    serial.send({0x80, 0x07, 0x06, 0x00, 0x00, 0x00, 0x00, 0x7F, 0x13});
+    serial.send(frame_of(6, {0x00, 0x4C}));  // a real read after the answer
+    Bytes reply;
+    while (!(reply = serial.next(6)).empty() && reply.size() != 9) {}
+    EXPECT_EQ(reply.size(), 9u) << "the read is answered, the answer to the question is not";
+    EXPECT_EQ(sim.command("question").rfind("question asked ", 0), 0u);
+    EXPECT_NE(sim.command("question").find(" answered 1"), std::string::npos);
+}
+
+// 10 bits a byte: a 60-slot reply (245 bytes) needs 255 ms at 9600 bit/s.
+TEST(Process, SerialRepliesLeaveAtTheLineRate) {
+    SimProcess sim({"--address", own_address(), "--udp-port", "0", "--no-tcp", "--serial", "--serial-question", "0",
+                    "--baud", "9600"});
+    ASSERT_TRUE(sim.ready());
+    Link serial(::open(sim.serial_path().c_str(), O_RDWR | O_NOCTTY));
+    ASSERT_TRUE(serial.open());
+    Bytes slots;
+    for (uint8_t s = 100; s < 160; ++s) slots.insert(slots.end(), {0, s});
+    const auto start = Clock::now();
+    serial.send(frame_of(6, slots));  // 125 bytes in: 130 ms
+    EXPECT_EQ(serial.next(6, 5000).size(), 245u);
+    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(370));
+    const std::string traffic = sim.command("traffic");
+    EXPECT_EQ(traffic.rfind("traffic 125 ", 0), 0u) << traffic;  // out: the reply and the media status
+    EXPECT_EQ(traffic.substr(traffic.size() - 4), " 6:1") << traffic;
 }
 
 TEST(Process, MetersFlowToAClientThatAsksForThem) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
@@ -132,4 +133,28 @@ unsigned SimProcess::value(unsigned slot) {
     unsigned s = 0, v = 0;
     in >> word >> s >> v;
     return v;
+}
+
+unsigned SimTraffic::frames_of(int type) const {
+    auto it = frames.find(type);
+    return it == frames.end() ? 0 : it->second;
+}
+
+SimTraffic SimProcess::traffic() {
+    std::istringstream in(command("traffic"));
+    std::string word;
+    SimTraffic t;
+    in >> word >> t.bytes_in >> t.bytes_out;
+    for (std::string pair; in >> pair;) {
+        const size_t colon = pair.find(':');
+        if (colon != std::string::npos)
+            t.frames[std::atoi(pair.c_str())] = unsigned(std::strtoul(pair.c_str() + colon + 1, nullptr, 10));
+    }
+    return t;
+}
+
+SimQuestions SimProcess::questions() {
+    SimQuestions q;
+    std::sscanf(command("question").c_str(), "question asked %u answered %u", &q.asked, &q.answered);
+    return q;
 }

@@ -1,8 +1,26 @@
 #pragma once
 #include <sys/types.h>
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
+
+// What the simulator's transports carried since it started: bytes received and
+// sent, and the frames received by type.
+struct SimTraffic {
+    uint64_t bytes_in = 0;
+    uint64_t bytes_out = 0;
+    std::map<int, unsigned> frames;
+
+    unsigned frames_of(int type) const;
+};
+
+// The serial slot-0 questions the simulator asked and the answers it got.
+struct SimQuestions {
+    unsigned asked = 0;
+    unsigned answered = 0;
+};
 
 // A kelvora-sim process on a loopback address, driven through its standard input.
 class SimProcess {
@@ -28,6 +46,8 @@ public:
     // The simulator's data center, from "dump", and one of its slots, from "get".
     std::vector<unsigned> dump();
     unsigned value(unsigned slot);
+    SimTraffic traffic();
+    SimQuestions questions();
 
 private:
     std::string read_line(int timeout_ms);
