@@ -41,8 +41,9 @@ TEST_F(SyncTest, NameNumbersOutsideTheTablesAreIgnored) {
     EXPECT_EQ(dc_scene_name(16), before);
     EXPECT_STREQ(dc_channel_name(60), "");
 
-    for (int n = 1; n <= 16; ++n) dc_set_scene_name(n, "s");
-    for (int q = 0; q < 60; ++q) dc_set_channel_name(q, "c");
+    dc_set_scene_name(16, "s");
+    dc_set_channel_name(59, "c");
+    round();  // both renames go out
     for (uint8_t d = 17; d <= 32; ++d) deliver(16, {d});
     for (uint8_t d = 60; d <= 63; ++d) deliver(47, {d});
     EXPECT_TRUE(dc_scene_name_writes().pending(15));

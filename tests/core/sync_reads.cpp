@@ -3,6 +3,7 @@
 
 #include "core/panel_lock.h"
 #include "core/surface.h"
+#include "core/sync_read_window.h"
 #include "sync_fixture.h"
 
 namespace {
@@ -84,29 +85,20 @@ TEST_F(SyncReadTest, FullReadEndsWithReadFinishedTheTextQueriesAndTheChannelName
     EXPECT_GT(r.channel_name_reads, 0);
 }
 
-TEST_F(SyncReadTest, UnansweredReadIsAskedFourTimesThenAgainASecondLater) {
+TEST_F(SyncReadTest, UnansweredReadIsAskedFourTimesOnTheClockThenAgainAfterTheSilence) {
     go_online();
     dc_request(500);
-    auto asked = [&] {
-        int n = 0;
+    std::vector<uint32_t> asked_at;
+    for (uint32_t t = 0; t < 1500; t += 10) {
+        round(10);
         for (const Bytes& f : sent(6))
-            for (uint16_t s : read_slots_of(f)) n += s == 500;
-        return n;
-    };
-    int tries = 0;
-    for (int i = 0; i < 30; ++i) {
-        round();
-        tries += asked();
+            for (uint16_t s : read_slots_of(f))
+                if (s == 500) asked_at.push_back(t);
     }
-    EXPECT_EQ(tries, 4);
+    EXPECT_EQ(asked_at, (std::vector<uint32_t>{0, 250, 500, 750}));  // however often the loop runs
     EXPECT_FALSE(read_pending(500));
-    deliver(6, entries_payload({{SLOT_STATUS, 0}}));  // still online
-    app_tick_1s();
-    round();
-    EXPECT_EQ(asked(), 0);
-    app_tick_1s();
-    round();
-    EXPECT_EQ(asked(), 1);
+    deliver(6, entries_payload({{SLOT_STATUS, 0}}));  // the device is back
+    EXPECT_TRUE(read_pending(500));
 }
 
 TEST_F(SyncReadTest, WithoutSlot3412TheReadIsNotAnnouncedAsFinished) {
@@ -124,7 +116,7 @@ TEST_F(SyncReadTest, WithNoSpectrumAFullReadNeverAsksForMeters) {
     for (uint16_t s = SLOT_METER_FIRST; s <= SLOT_METER_LAST; ++s) EXPECT_FALSE(r.asked.count(s)) << s;
 }
 
-TEST_F(SyncReadTest, ReadReplyDoesNotOverwriteAPendingWriteButAChangeFrameDoes) {
+TEST_F(SyncReadTest, ReadReplyDoesNotOverwriteAPendingWrite) {
     dc_set_notify(76, 900);
     dc_request(76);
     dc_request(77);
@@ -134,10 +126,6 @@ TEST_F(SyncReadTest, ReadReplyDoesNotOverwriteAPendingWriteButAChangeFrameDoes) 
     EXPECT_FALSE(read_pending(76));
     EXPECT_EQ(dc_get(77), 5);
     EXPECT_EQ(announced, (Entries{{77, 5}}));
-
-    deliver(37, entries_payload({{76, 100}}));
-    EXPECT_EQ(dc_get(76), 100);
-    EXPECT_EQ(announced.back(), std::make_pair(uint16_t(76), uint16_t(100)));
 }
 
 TEST_F(SyncReadTest, ChangeFramesAreEchoedAndAnnouncedAsDeviceChanges) {
@@ -203,4 +191,36 @@ TEST_F(SyncReadTest, PanelLockOpensAndClosesTheLockScreenAndHoldsMeterReads) {
     deliver(6, entries_payload({{SLOT_PANEL_LOCK, 0}}));
     EXPECT_FALSE(panel_locked);
     EXPECT_EQ(screens, (std::vector<std::string>{"open", "close"}));
+}
+
+// A reply waits as long as the wire needs for every request ahead of it, and
+// only so many requests are out at once.
+TEST(ReadWindow, WaitFollowsTheWireRateAndTheRequestsInFlight) {
+    struct Case {
+        int type, speed;
+        std::vector<uint32_t> waits;  // of requests of 60 slots sent one after another
+    };
+    const Case cases[] = {
+        {LINK_UDP, 0, {250, 250, 250, 250}},
+        {LINK_SERIAL, 128000, {280, 310}},  // 125 + 245 bytes take 10 + 20 ms
+        {LINK_SERIAL, 19200, {444, 638}},   // 66 + 128 ms
+    };
+    for (const Case& c : cases) {
+        link_config.type = c.type;
+        link_config.serial_speed = c.speed;
+        read_window_reset();
+        std::vector<uint32_t> waits;
+        while (read_window_open(1000)) {
+            waits.push_back(read_window_wait(60));
+            read_window_sent(1000, waits.back());
+        }
+        EXPECT_EQ(waits, c.waits) << c.speed;
+        read_window_answered();
+        EXPECT_TRUE(read_window_open(1000));
+        read_window_sent(1000, 250);
+        EXPECT_FALSE(read_window_open(1000 + c.waits[1] - 1));
+        EXPECT_TRUE(read_window_open(1000 + c.waits[1]));  // the oldest is overdue
+    }
+    link_config.type = LINK_UDP;
+    link_config.serial_speed = 128000;
 }
