@@ -23,15 +23,20 @@ uint16_t device_value(uint16_t slot) { return slot == SLOT_PANEL_LOCK ? 0 : uint
 
 class SyncReadTest : public SyncTest {
 protected:
-    // Answers every read request with the device's values until the program
-    // stops asking (bounded), recording what it asked for.
-    FullRead answer_reads(int max_rounds = 400) {
+    // Answers every read request with the device's values, and every channel
+    // name read, latency_ms after it, until the program stops asking
+    // (bounded), recording what it asked for.
+    FullRead answer_reads(int max_rounds = 400, uint32_t latency_ms = 0) {
         FullRead r;
+        std::vector<std::pair<uint32_t, Bytes>> replies;  // due time, frame
         for (int i = 0; i < max_rounds; ++i) {
             round();
             for (Bytes& f : device.take()) {
                 if (f[2] == 57) r.queries.push_back(text_of(f));
-                if (f[2] == 46) ++r.channel_name_reads;
+                if (f[2] == 46) {
+                    ++r.channel_name_reads;
+                    replies.emplace_back(now + latency_ms, frame_of(46, {f[3], 'n'}));
+                }
                 if (f[2] != 6) continue;
                 std::vector<uint16_t> slots = read_slots_of(f);
                 ++r.request_frames;
@@ -39,7 +44,11 @@ protected:
                 r.asked.insert(slots.begin(), slots.end());
                 Entries reply;
                 for (uint16_t s : slots) reply.emplace_back(s, device_value(s));
-                deliver(6, entries_payload(reply));
+                replies.emplace_back(now + latency_ms, frame_of(6, entries_payload(reply)));
+            }
+            while (!replies.empty() && int32_t(now - replies.front().first) >= 0) {
+                deliver(replies.front().second);
+                replies.erase(replies.begin());
             }
         }
         return r;
@@ -82,7 +91,16 @@ TEST_F(SyncReadTest, FullReadEndsWithReadFinishedTheTextQueriesAndTheChannelName
     EXPECT_EQ(out.find("read finished!"), out.rfind("read finished!"));  // once
     EXPECT_NE(std::find(r.queries.begin(), r.queries.end(), "DEVNAME="), r.queries.end());
     EXPECT_NE(std::find(r.queries.begin(), r.queries.end(), "CMD=SCENEKEYLOCK\nSCENEKEYLOCK=\n"), r.queries.end());
-    EXPECT_GT(r.channel_name_reads, 0);
+    EXPECT_EQ(r.channel_name_reads, DC_NAME_COUNT);  // each name once
+}
+
+TEST_F(SyncReadTest, FullReadOverASlowLinkAsksEverySlotOnce) {
+    go_online();
+    dc_resync();
+    FullRead r = answer_reads(400, 60);
+    EXPECT_EQ(r.asked.size(), size_t(DC_SLOT_COUNT));
+    EXPECT_EQ(r.request_frames, 57);
+    EXPECT_TRUE(dc_read_marks().read_finished_announced);
 }
 
 TEST_F(SyncReadTest, UnansweredReadIsAskedFourTimesOnTheClockThenAgainAfterTheSilence) {
