@@ -82,12 +82,14 @@ void flags_fallen() {
     state.writes_were_pending = writes;
 }
 
-void send_tick(uint32_t now) {
-    sync_send_writes(frame_buffer, now);
-    surface_send_faders();
-    scene_send_call();
-    scene_send_save();
-    sync_send_names(frame_buffer, now);
+void send_pending(uint32_t now, bool tick) {
+    sync_send_writes(frame_buffer, now, tick);
+    if (tick) {
+        surface_send_faders();
+        scene_send_call();
+        scene_send_save();
+    }
+    sync_send_names(frame_buffer, now, tick);
 }
 
 // The 20 ms tick keeps its own beat: a late round does not push the next one back.
@@ -206,7 +208,7 @@ void dc_service() {
     receive();
     flags_fallen();
     sync_send_reads(frame_buffer, now);
-    if (tick_due(now)) send_tick(now);
+    send_pending(now, tick_due(now));
     core_timers_run();
     media_service();
 }

@@ -54,7 +54,11 @@ struct SlotScan {
     uint32_t now;
     retry::Pace pace;
     bool count_waiting;  // items that are not due fill the batch too
+    bool tick;           // items not sent since they were marked go out only on the tick
 };
+
+// Not looked at now: held while offline, or new and waiting for the tick.
+bool waits(uint8_t b, bool tick) { return held(b) || (!tick && retry::fresh(b)); }
 
 // Steps slot s when it has tries left; a due slot is handed to append with
 // whether it is its first send since it was marked. A given-up slot is noted
@@ -64,7 +68,7 @@ void visit_slot(SlotPending& set, uint16_t s, const SlotScan& scan, Batch& batch
     uint8_t before = set.retry[s];
     bool has_tries = retry::tries(before) > 0;
     bool gave_up = false;
-    bool due = !held(before) && set.step(s, scan.now, scan.pace, &gave_up);
+    bool due = !waits(before, scan.tick) && set.step(s, scan.now, scan.pace, &gave_up);
     if (gave_up) reread_note(s);
     if (has_tries && (due || scan.count_waiting)) ++batch.examined;
     if (due) append(s, batch.entries++, retry::fresh(before));
@@ -87,7 +91,7 @@ bool scan_slots(SlotPending& set, const SlotScan& scan, Batch& batch, Append app
 // Steps the pending items in order; the first that is due is sent and the step
 // ends there. The flag falls once no item is pending.
 template <int N, typename Send>
-void send_one(PendingSet<N>& set, uint32_t now, Send send) {
+void send_one(PendingSet<N>& set, uint32_t now, bool tick, Send send) {
     if (!set.flag) return;
     if (!set.any()) {
         set.flag = false;
@@ -95,7 +99,8 @@ void send_one(PendingSet<N>& set, uint32_t now, Send send) {
     }
     for (int i = 0; i < N; ++i) {
         bool gave_up;
-        if (set.pending(i) && !held(set.retry[i]) && set.step(i, now, confirmed_pace(), &gave_up)) return send(i);
+        if (set.pending(i) && !waits(set.retry[i], tick) && set.step(i, now, confirmed_pace(), &gave_up))
+            return send(i);
     }
 }
 
@@ -113,7 +118,7 @@ void sync_send_reads(uint8_t* buffer, uint32_t now) {
     SlotPending& reads = dc_pending_reads();
     if (!reads.flag || !read_window_open(now)) return;
     uint32_t wait = read_window_wait(SYNC_BATCH);
-    SlotScan scan{now, {wait}, false};
+    SlotScan scan{now, {wait}, false, true};
     Batch batch;
     auto append = [buffer](uint16_t s, int entry, bool) { put16(buffer + PAYLOAD + 2 * entry, s); };
     if (reads.pending(SLOT_PANEL_LOCK)) visit_slot(reads, SLOT_PANEL_LOCK, scan, batch, append);
@@ -123,7 +128,7 @@ void sync_send_reads(uint8_t* buffer, uint32_t now) {
     read_window_sent(now, wait);
 }
 
-void sync_send_writes(uint8_t* buffer, uint32_t now) {
+void sync_send_writes(uint8_t* buffer, uint32_t now, bool tick) {
     SlotPending& writes = dc_pending_writes();
     if (!writes.flag) return;
     Batch batch;
@@ -132,15 +137,17 @@ void sync_send_writes(uint8_t* buffer, uint32_t now) {
         put16(buffer + PAYLOAD + 4 * entry + 2, dc_get(s));
         write_track_sent(s, dc_get(s), fresh, now);
     };
-    if (!scan_slots(writes, {now, confirmed_pace(), true}, batch, append)) writes.flag = false;
+    if (!scan_slots(writes, {now, confirmed_pace(), true, tick}, batch, append)) writes.flag = false;
     if (batch.entries) send_built(buffer, TYPE_WRITE, 4 * batch.entries, now);
 }
 
-void sync_send_names(uint8_t* buffer, uint32_t now) {
-    send_one(dc_scene_name_reads(), now, [=](int i) { send_name(buffer, TYPE_SCENE_NAME_READ, i + 1, nullptr, now); });
-    send_one(dc_scene_name_writes(), now,
+void sync_send_names(uint8_t* buffer, uint32_t now, bool tick) {
+    send_one(dc_scene_name_reads(), now, tick,
+             [=](int i) { send_name(buffer, TYPE_SCENE_NAME_READ, i + 1, nullptr, now); });
+    send_one(dc_scene_name_writes(), now, tick,
              [=](int i) { send_name(buffer, TYPE_SCENE_NAME_WRITE, i + 1, dc_scene_name(i + 1), now); });
-    send_one(dc_channel_name_reads(), now, [=](int i) { send_name(buffer, TYPE_CHANNEL_NAME_READ, i, nullptr, now); });
-    send_one(dc_channel_name_writes(), now,
+    send_one(dc_channel_name_reads(), now, tick,
+             [=](int i) { send_name(buffer, TYPE_CHANNEL_NAME_READ, i, nullptr, now); });
+    send_one(dc_channel_name_writes(), now, tick,
              [=](int i) { send_name(buffer, TYPE_CHANNEL_NAME_WRITE, i, dc_channel_name(i), now); });
 }

@@ -10,8 +10,11 @@
 constexpr int SYNC_BATCH = 60;  // items examined and entries sent per sender step
 constexpr uint32_t SYNC_STEADY_MS = 1000;
 
-void sync_send_reads(uint8_t* buffer, uint32_t now);   // every round; slot 3085 first
-void sync_send_writes(uint8_t* buffer, uint32_t now);  // every 20 ms tick
+// Every round. Reads: slot 3085 first. Writes and names: retries as soon as
+// they are due, items not sent since they were marked only on the 20 ms tick,
+// so a burst of edits leaves in one frame.
+void sync_send_reads(uint8_t* buffer, uint32_t now);
+void sync_send_writes(uint8_t* buffer, uint32_t now, bool tick);
 // One scene name read, one scene name write, one channel name read, one channel
-// name write: every 20 ms tick, in this order.
-void sync_send_names(uint8_t* buffer, uint32_t now);
+// name write, in this order.
+void sync_send_names(uint8_t* buffer, uint32_t now, bool tick);

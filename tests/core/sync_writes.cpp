@@ -18,11 +18,11 @@ bool asks_for(const std::vector<Bytes>& reads, uint16_t slot) {
 
 class SyncWriteTest : public SyncTest {
 protected:
-    // Runs 20 ms rounds for ms; the times the slot was written, from the first round.
-    std::vector<uint32_t> write_times(uint16_t slot, uint32_t ms) {
+    // Runs rounds every step_ms for ms; the times the slot was written, from the first round.
+    std::vector<uint32_t> write_times(uint16_t slot, uint32_t ms, uint32_t step_ms = 20) {
         std::vector<uint32_t> at;
-        for (uint32_t t = 0; t < ms; t += 20) {
-            round();
+        for (uint32_t t = 0; t < ms; t += step_ms) {
+            round(step_ms);
             for (const Bytes& f : sent(3))
                 if (has_entry(f, slot)) at.push_back(t);
         }
@@ -53,6 +53,18 @@ TEST_F(SyncWriteTest, UnconfirmedWriteIsRetriedUntilConfirmedAndWinsOverReadRepl
     deliver(3, entries_payload({{FADER_SLOT, 900}}));
     EXPECT_FALSE(write_pending(FADER_SLOT));
     EXPECT_TRUE(write_times(FADER_SLOT, 3000).empty());
+}
+
+TEST_F(SyncWriteTest, RetriesKeepTheirTimesHoweverTheRoundsFall) {
+    go_online();
+    for (uint32_t step : {3u, 13u, 19u}) {
+        SCOPED_TRACE(step);
+        dc_set_notify(FADER_SLOT, uint16_t(step));
+        std::vector<uint32_t> at = from_first(write_times(FADER_SLOT, 400, step));
+        ASSERT_EQ(at.size(), 4u);
+        for (int i = 1; i < 4; ++i) EXPECT_NEAR(double(at[i]), 120.0 * i, double(step));
+        deliver(3, entries_payload({{FADER_SLOT, uint16_t(step)}}));
+    }
 }
 
 TEST_F(SyncWriteTest, OfflineHoldsTheWriteAndComingBackSendsItAtOnce) {
