@@ -147,8 +147,8 @@ void track_online() {
     state.was_online = state.online;
 }
 
+// Reads in flight, write echoes awaited, the silence watch.
 void forget_exchange() {
-    reread_clear();
     read_window_reset();
     write_track_reset();
     silence_reset();
@@ -173,6 +173,7 @@ void sync_init() {
     core_timer_stop(first_sync_timer);
     panel_lock_reset();
     scene_store_reset();
+    reread_clear();
     forget_exchange();
     dc_hooks.scene_call_pending = scene_call_pending;
     dc_hooks.panel_locked = panel_is_locked;
@@ -182,10 +183,11 @@ bool sync_online() { return state.online; }
 
 void sync_forget_device() {
     link_config.peer_address = 0;
-    state.online = false;
     state.device_known = false;
-    dc_forget_pending();
     forget_exchange();
+    state.online = false;
+    dc_forget_pending();
+    reread_clear();
 }
 
 void sync_frame_heard() {
