@@ -8,6 +8,7 @@
 #include "defaults.h"
 #include "slot_info.h"
 #include "slots.h"
+#include "ui_hooks.h"
 
 DcHooks dc_hooks;
 
@@ -54,6 +55,26 @@ void request(uint16_t slot, bool meters) {
         store.reads.mark(slot);
 }
 
+// Drops every pending slot write (and, with names, every name write); the
+// engineer is told how many changes the device never confirmed.
+void drop_unconfirmed(bool names) {
+    int dropped = store.writes.size();
+    store.writes.clear();
+    if (names) {
+        dropped += store.scene_writes.size() + store.channel_writes.size();
+        store.scene_writes.clear();
+        store.channel_writes.clear();
+    }
+    if (dropped > 0 && core_ui_hooks.changes_dropped) core_ui_hooks.changes_dropped(dropped);
+}
+
+// Names to read, except those whose rename is still on its way.
+template <int N>
+void request_names(PendingSet<N>& reads, const PendingSet<N>& writes) {
+    for (int i = 0; i < N; ++i)
+        if (!writes.pending(i)) reads.mark(i);
+}
+
 }  // namespace
 
 uint16_t dc_get(uint16_t slot) { return valid(slot) ? store.values[slot] : 0; }
@@ -80,31 +101,33 @@ void dc_request_range(uint16_t first, uint16_t last) {
 }
 
 void dc_resync_slots() {
+    drop_unconfirmed(false);
     store.marks = DcReadMarks{};
-    bool meters = meter_read_allowed();
-    for (uint16_t s = 0; s < DC_SLOT_COUNT; ++s) {
-        store.writes.drop(s);
-        request(s, meters);
-    }
+    dc_request_range(0, DC_SLOT_COUNT - 1);
 }
 
 void dc_resync_without_channel_names() {
     dc_resync_slots();
-    for (int n = 0; n < DC_SCENE_COUNT; ++n) store.scene_reads.mark(n);
+    request_names(store.scene_reads, store.scene_writes);
 }
 
 void dc_resync() {
     dc_resync_without_channel_names();
-    for (int q = 0; q < DC_NAME_COUNT; ++q) store.channel_reads.mark(q);
+    request_names(store.channel_reads, store.channel_writes);
+    store.marks.channel_names_asked = true;
+}
+
+void dc_reread_all() {
+    dc_request_range(0, DC_SLOT_COUNT - 1);
+    request_names(store.scene_reads, store.scene_writes);
+    request_names(store.channel_reads, store.channel_writes);
 }
 
 void dc_forget_pending() {
-    store.writes.clear();
+    drop_unconfirmed(true);
     store.reads.clear();
     store.scene_reads.clear();
-    store.scene_writes.clear();
     store.channel_reads.clear();
-    store.channel_writes.clear();
 }
 
 const char* dc_scene_name(int n) { return n >= 1 && n <= DC_SCENE_COUNT ? store.scene_names[n - 1] : ""; }

@@ -34,9 +34,12 @@ void dc_tell_page(uint16_t slot, uint16_t value, int flag);
 
 void dc_request(uint16_t slot);
 void dc_request_range(uint16_t first, uint16_t last);
+// Pending writes dropped here are reported through core_ui_hooks.changes_dropped.
 void dc_resync();  // drop writes, read every slot and name
 void dc_resync_without_channel_names();
 void dc_resync_slots();  // drop writes, clear the read marks, read every slot; no names
+// Read every slot and name again, keeping pending writes and the read marks.
+void dc_reread_all();
 void dc_forget_pending();
 
 const char* dc_scene_name(int n);  // n = 1..16; "" otherwise
@@ -66,5 +69,6 @@ NamePending& dc_channel_name_writes();
 struct DcReadMarks {
     bool slot_3412_seen = false;
     bool read_finished_announced = false;
+    bool channel_names_asked = false;  // this read asks for the channel names already
 };
 DcReadMarks& dc_read_marks();

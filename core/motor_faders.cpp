@@ -5,6 +5,7 @@
 #include "app_flags.h"
 #include "dc_store.h"
 #include "level_bits.h"
+#include "link/app_clock.h"
 #include "link/frame.h"
 #include "pending_set.h"
 #include "slots.h"
@@ -46,14 +47,14 @@ void faders_refresh_all() {
 void surface_send_faders() {
     if (!mirror.pending.flag) return;
     SurfaceFrame f;
+    uint32_t now = app_tick_ms();
     bool met = false;
     for (int j = 0; j < MOTOR_FADER_COUNT; ++j) {
         if (!mirror.pending.pending(j)) continue;
         met = true;
         bool gave_up;
-        if (retry::step(mirror.pending.retry[j], &gave_up))
+        if (mirror.pending.step(j, now, {retry::QUICK_MS}, &gave_up))
             surface_frame_add(f, uint16_t(FADER_ID + j), mirror.position[j]);
-        if (gave_up) mirror.pending.drop(j);
     }
     if (!met) mirror.pending.flag = false;
     if (f.entries > 0) surface_frame_send(f);

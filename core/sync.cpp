@@ -18,8 +18,11 @@
 #include "scene_store.h"
 #include "slots.h"
 #include "surface.h"
+#include "sync_read_window.h"
 #include "sync_senders.h"
+#include "sync_silence.h"
 #include "sync_state.h"
+#include "sync_write_track.h"
 #include "ui_hooks.h"
 
 namespace {
@@ -58,7 +61,8 @@ void read_finished_check() {
     faders_refresh_all();
     text_query("DEVNAME=");
     text_query("CMD=SCENEKEYLOCK\nSCENEKEYLOCK=\n");
-    for (int q = 0; q < DC_NAME_COUNT; ++q) dc_channel_name_reads().mark(q);
+    if (!marks.channel_names_asked)
+        for (int q = 0; q < DC_NAME_COUNT; ++q) dc_channel_name_reads().mark(q);
 }
 
 void receive() {
@@ -78,12 +82,28 @@ void flags_fallen() {
     state.writes_were_pending = writes;
 }
 
-void send_tick() {
-    sync_send_writes(frame_buffer);
-    surface_send_faders();
-    scene_send_call();
-    scene_send_save();
-    sync_send_names(frame_buffer);
+void send_pending(uint32_t now, bool tick) {
+    sync_send_writes(frame_buffer, now, tick);
+    if (tick) {
+        surface_send_faders();
+        scene_send_call();
+        scene_send_save();
+    }
+    sync_send_names(frame_buffer, now, tick);
+}
+
+// The 20 ms tick keeps its own beat: a late round does not push the next one back.
+bool tick_due(uint32_t now) {
+    if (now - state.tick_stamp < TICK_MS) return false;
+    state.tick_stamp = now - state.tick_stamp < 2 * TICK_MS ? state.tick_stamp + TICK_MS : now;
+    return true;
+}
+
+// Local writes and renames the device has not confirmed go out again now.
+void resend_unconfirmed() {
+    dc_pending_writes().rearm_all();
+    dc_scene_name_writes().rearm_all();
+    dc_channel_name_writes().rearm_all();
 }
 
 bool reconnecting_link() { return link_config.type == LINK_TCP || link_config.type == LINK_NONE; }
@@ -115,18 +135,23 @@ void status_polls() {
     }
 }
 
+// Every offline -> online change takes the online step, even one that came and
+// went back within the same second.
 void track_online() {
-    if (state.online) {
-        if (app_tick_ms() - state.last_reply >= OFFLINE_AFTER_MS) {
-            state.online = false;
-            offline_step();
-        } else if (!state.was_online) {
-            online_step();
-        }
-    } else if (state.was_online) {
+    if (state.online && app_tick_ms() - state.last_reply >= OFFLINE_AFTER_MS) state.online = false;
+    if (state.online && (state.came_online || !state.was_online))
+        online_step();
+    else if (!state.online && state.was_online)
         offline_step();
-    }
+    state.came_online = false;
     state.was_online = state.online;
+}
+
+// Reads in flight, write echoes awaited, the silence watch.
+void forget_exchange() {
+    read_window_reset();
+    write_track_reset();
+    silence_reset();
 }
 
 void reconnect() {
@@ -149,6 +174,7 @@ void sync_init() {
     panel_lock_reset();
     scene_store_reset();
     reread_clear();
+    forget_exchange();
     dc_hooks.scene_call_pending = scene_call_pending;
     dc_hooks.panel_locked = panel_is_locked;
 }
@@ -157,21 +183,35 @@ bool sync_online() { return state.online; }
 
 void sync_forget_device() {
     link_config.peer_address = 0;
+    state.device_known = false;
+    forget_exchange();
     state.online = false;
     dc_forget_pending();
     reread_clear();
     scene_store_forget();
 }
 
+void sync_frame_heard() {
+    state.device_known = true;
+    if (!silence_frame_heard(app_tick_ms()) || !state.online) return;
+    dc_reread_all();
+    resend_unconfirmed();
+}
+
+void sync_reply_heard() {
+    state.last_reply = app_tick_ms();
+    if (state.online) return;
+    state.online = true;
+    state.came_online = true;
+    resend_unconfirmed();
+}
+
 void dc_service() {
     uint32_t now = app_tick_ms();
     receive();
     flags_fallen();
-    sync_send_reads(frame_buffer);
-    if (now - state.tick_stamp > TICK_MS - 1) {
-        state.tick_stamp = now;
-        send_tick();
-    }
+    sync_send_reads(frame_buffer, now);
+    send_pending(now, tick_due(now));
     core_timers_run();
     media_service();
 }

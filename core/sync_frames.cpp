@@ -1,6 +1,7 @@
 // The frame dispatch of the synchronisation service: received values, write
 // acknowledgements, names, texts, and the hand-over to scenes, surface, media.
 #include <array>
+#include <cstring>
 
 #include "dc_hooks.h"
 #include "dc_store.h"
@@ -16,7 +17,9 @@
 #include "slots.h"
 #include "surface.h"
 #include "sync.h"
+#include "sync_read_window.h"
 #include "sync_state.h"
+#include "sync_write_track.h"
 #include "text_handlers.h"
 #include "ui_hooks.h"
 
@@ -35,13 +38,22 @@ const char* text_at(const uint8_t* frame, int offset) { return reinterpret_cast<
 
 bool page_exists() { return core_ui_hooks.page_exists && core_ui_hooks.page_exists(); }
 
-// Entries whose value was not stored: a read reply for a slot with a local
-// write still pending would undo the user's newer value.
+// Entries whose value was not stored.
 using Skipped = std::array<bool, MAX_ENTRIES>;
 
-Skipped store_values(const uint8_t* frame, int len, bool keep_pending_writes) {
+// A received value for a slot with a local write still pending: the write wins
+// and goes out again, unless the device holds that value already.
+void keep_local_write(uint16_t slot, uint16_t value) {
+    if (dc_get(slot) != value) dc_pending_writes().mark(slot);
+}
+
+// Type 6 and 37 values into the store. A change frame for a slot this program
+// wrote lately may be older than that write: the slot is read back, so the
+// device's value wins.
+Skipped store_values(const uint8_t* frame, int len, bool change) {
     Skipped skipped{};
     SlotPending& reads = dc_pending_reads();
+    uint32_t now = app_tick_ms();
     int n = link_frame_entry_count(len);
     for (int i = 0; i < n; ++i) {
         uint16_t slot, value;
@@ -49,10 +61,14 @@ Skipped store_values(const uint8_t* frame, int len, bool keep_pending_writes) {
         if (slot >= DC_SLOT_COUNT) continue;
         reads.drop(slot);
         reads.disarm(slot);
-        skipped[i] = keep_pending_writes && dc_pending_writes().pending(slot);
-        if (skipped[i]) continue;
+        skipped[i] = dc_pending_writes().pending(slot);
+        if (skipped[i]) {
+            keep_local_write(slot, value);
+            continue;
+        }
         dc_store_raw(slot, value);
         reread_settled(slot);
+        if (change && write_track_recent(slot, now)) dc_request(slot);
     }
     return skipped;
 }
@@ -84,13 +100,17 @@ void on_identify(const uint8_t* frame, int len) {
     product_check(uint16_t(frame[4] << 8 | frame[5]), frame[6]);
 }
 
+// An echo confirms a write only when it answers a send of the current value:
+// not one made before the latest change, and not before the change was sent.
 void on_write_ack(const uint8_t* frame, int len) {
     SlotPending& writes = dc_pending_writes();
+    uint32_t now = app_tick_ms();
     int n = link_frame_entry_count(len);
     for (int i = 0; i < n; ++i) {
         uint16_t slot, value;
         link_frame_entry(frame, i, &slot, &value);
-        if (slot >= DC_SLOT_COUNT || dc_get(slot) != value) continue;
+        if (slot >= DC_SLOT_COUNT || !write_track_echo(slot, now)) continue;
+        if (!writes.pending(slot) || retry::fresh(writes.retry[slot]) || dc_get(slot) != value) continue;
         writes.drop(slot);
         writes.disarm(slot);
         reread_settled(slot);
@@ -101,30 +121,56 @@ void on_write_ack(const uint8_t* frame, int len) {
 int name_number(const uint8_t* frame, int len) { return has_payload_byte(len) ? frame[PAYLOAD] : -1; }
 int name_len(int len) { return payload_len(len) - 1; }
 
+// A received name for item i: false when a rename still on its way wins over
+// it (the rename goes out again unless the device holds that name already).
+template <int N>
+bool name_taken(PendingSet<N>& reads, PendingSet<N>& writes, int i, const char* current, const char* received) {
+    reads.drop(i);
+    if (!writes.pending(i)) return true;
+    if (std::strcmp(received, current) != 0) writes.mark(i);
+    return false;
+}
+
+// A name acknowledgement confirms a rename that went out since it was made.
+template <int N>
+void confirm_name(PendingSet<N>& writes, int i) {
+    if (!writes.pending(i) || retry::fresh(writes.retry[i])) return;
+    writes.drop(i);
+    writes.disarm(i);
+}
+
+// The name bytes of a type 4 or 46 frame, cut to a stored name.
+struct ReceivedName {
+    char text[DC_NAME_SIZE];
+    ReceivedName(const uint8_t* frame, int len) { dc_copy_name(text, text_at(frame, PAYLOAD + 1), name_len(len)); }
+};
+
 void on_scene_name(const uint8_t* frame, int len) {
     int d = name_number(frame, len);
     if (d < 1 || d > DC_SCENE_COUNT) return;
-    dc_scene_name_reads().drop(d - 1);
-    dc_store_scene_name(d, text_at(frame, PAYLOAD + 1), name_len(len));
+    ReceivedName name(frame, len);
+    if (!name_taken(dc_scene_name_reads(), dc_scene_name_writes(), d - 1, dc_scene_name(d), name.text)) return;
+    dc_store_scene_name(d, name.text, DC_NAME_MAX);
     if (core_ui_hooks.on_scene_name) core_ui_hooks.on_scene_name(d, dc_scene_name(d));
 }
 
 void on_channel_name(const uint8_t* frame, int len) {
     int d = name_number(frame, len);
     if (d < 0 || d >= DC_NAME_COUNT) return;
-    dc_channel_name_reads().drop(d);
-    dc_store_channel_name(d, text_at(frame, PAYLOAD + 1), name_len(len));
+    ReceivedName name(frame, len);
+    if (!name_taken(dc_channel_name_reads(), dc_channel_name_writes(), d, dc_channel_name(d), name.text)) return;
+    dc_store_channel_name(d, name.text, DC_NAME_MAX);
     if (core_ui_hooks.on_channel_name) core_ui_hooks.on_channel_name(d, dc_channel_name(d));
 }
 
 void on_scene_name_ack(const uint8_t* frame, int len) {
     int d = name_number(frame, len);
-    if (d >= 1 && d <= DC_SCENE_COUNT) dc_scene_name_writes().drop(d - 1);
+    if (d >= 1 && d <= DC_SCENE_COUNT) confirm_name(dc_scene_name_writes(), d - 1);
 }
 
 void on_channel_name_ack(const uint8_t* frame, int len) {
     int d = name_number(frame, len);
-    if (d >= 0 && d < DC_NAME_COUNT) dc_channel_name_writes().drop(d);
+    if (d >= 0 && d < DC_NAME_COUNT) confirm_name(dc_channel_name_writes(), d);
 }
 
 // Over serial the device asks for slot 0 with 80 05 06 00 00 13 C5 and expects
@@ -143,19 +189,18 @@ void answer_serial_question() {
 }
 
 void on_read_reply(const uint8_t* frame, int len) {
-    SyncState& state = sync_state();
-    state.online = true;
-    state.last_reply = app_tick_ms();
+    sync_reply_heard();
     if (len == 7 && link_config.type == LINK_SERIAL) {
         if (serial_question(frame, len)) answer_serial_question();
         return;
     }
-    notify_values(frame, len, 0, store_values(frame, len, true));
+    read_window_answered();
+    notify_values(frame, len, 0, store_values(frame, len, false));
     if (!dc_pending_writes().flag && !dc_scene_call_pending() && !dc_scene_save_pending()) app_wake();
 }
 
 void on_change(const uint8_t* frame, int len) {
-    Skipped skipped = store_values(frame, len, false);
+    Skipped skipped = store_values(frame, len, true);
     link_send(frame, size_t(len));
     notify_values(frame, len, 1, skipped);
     // Motor faders follow fader slots while the surface is taken over.
@@ -216,5 +261,6 @@ constexpr std::array<Handler, 256> handlers = build_handlers();
 
 void sync_handle_frame(const uint8_t* frame, int len) {
     if (!frame || len < 5 || len > FRAME_BUFFER_SIZE) return;
+    sync_frame_heard();
     if (Handler h = handlers[frame[2]]) h(frame, len);
 }

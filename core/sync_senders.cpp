@@ -8,6 +8,10 @@
 #include "link/transport.h"
 #include "reread.h"
 #include "slots.h"
+#include "sync_read_window.h"
+#include "sync_silence.h"
+#include "sync_state.h"
+#include "sync_write_track.h"
 
 namespace {
 
@@ -24,24 +28,19 @@ void put16(uint8_t* p, uint16_t v) {
     p[1] = uint8_t(v);
 }
 
-void send_built(uint8_t* buffer, uint8_t type, int payload_len) {
+void send_built(uint8_t* buffer, uint8_t type, int payload_len, uint32_t now) {
     int n = link_frame_build(buffer, FRAME_BUFFER_SIZE, type, buffer + PAYLOAD, payload_len);
-    if (n > 0) link_send(buffer, size_t(n));
+    if (n <= 0) return;
+    link_send(buffer, size_t(n));
+    silence_request_sent(now);
 }
 
-// One retry step of pending item i: true when it is due now. An item that used
-// up its tries (or has none left) is dropped; *gave_up tells the last send.
-template <int N>
-bool step_item(PendingSet<N>& set, int i, bool* gave_up) {
-    if (retry::tries(set.retry[i]) == 0) {
-        *gave_up = false;
-        set.drop(i);
-        return false;
-    }
-    bool due = retry::step(set.retry[i], gave_up);
-    if (*gave_up) set.drop(i);
-    return due;
-}
+// Writes and names keep going while the device is known; without one they are
+// given up after the quick tries, as nobody would confirm them.
+retry::Pace confirmed_pace() { return {retry::QUICK_MS, sync_state().device_known ? SYNC_STEADY_MS : 0}; }
+
+// An item past its quick tries waits while the link is offline.
+bool held(uint8_t b) { return retry::steady(b) && !sync_state().online; }
 
 // A frame of slot entries being filled by one sender step.
 struct Batch {
@@ -50,27 +49,40 @@ struct Batch {
     bool full() const { return examined >= SYNC_BATCH || entries >= SYNC_BATCH; }
 };
 
-// Steps slot s when it has tries left; a due slot is handed to append. A given-up
-// slot is noted for a later re-read.
+// How one sender scans its slots.
+struct SlotScan {
+    uint32_t now;
+    retry::Pace pace;
+    bool count_waiting;  // items that are not due fill the batch too
+    bool tick;           // items not sent since they were marked go out only on the tick
+};
+
+// Not looked at now: held while offline, or new and waiting for the tick.
+bool waits(uint8_t b, bool tick) { return held(b) || (!tick && retry::fresh(b)); }
+
+// Steps slot s when it has tries left; a due slot is handed to append with
+// whether it is its first send since it was marked. A given-up slot is noted
+// for a later re-read.
 template <typename Append>
-void visit_slot(SlotPending& set, uint16_t s, Batch& batch, Append& append) {
-    bool has_tries = retry::tries(set.retry[s]) > 0;
-    bool gave_up;
-    bool due = step_item(set, s, &gave_up);
+void visit_slot(SlotPending& set, uint16_t s, const SlotScan& scan, Batch& batch, Append& append) {
+    uint8_t before = set.retry[s];
+    bool has_tries = retry::tries(before) > 0;
+    bool gave_up = false;
+    bool due = !waits(before, scan.tick) && set.step(s, scan.now, scan.pace, &gave_up);
     if (gave_up) reread_note(s);
-    if (has_tries) ++batch.examined;
-    if (due) append(s, batch.entries++);
+    if (has_tries && (due || scan.count_waiting)) ++batch.examined;
+    if (due) append(s, batch.entries++, retry::fresh(before));
 }
 
 // Scans the pending bitmap from slot 0 until the batch is full; false when it
 // met no pending bit at all.
 template <typename Append>
-bool scan_slots(SlotPending& set, Batch& batch, Append append) {
+bool scan_slots(SlotPending& set, const SlotScan& scan, Batch& batch, Append append) {
     bool met = false;
     for (size_t w = 0; w < set.bits.size() && !batch.full(); ++w) {
         for (uint32_t bits = set.bits[w]; bits && !batch.full(); bits &= bits - 1) {
             met = true;
-            visit_slot(set, uint16_t(w * 32 + std::countr_zero(bits)), batch, append);
+            visit_slot(set, uint16_t(w * 32 + std::countr_zero(bits)), scan, batch, append);
         }
     }
     return met;
@@ -79,7 +91,7 @@ bool scan_slots(SlotPending& set, Batch& batch, Append append) {
 // Steps the pending items in order; the first that is due is sent and the step
 // ends there. The flag falls once no item is pending.
 template <int N, typename Send>
-void send_one(PendingSet<N>& set, Send send) {
+void send_one(PendingSet<N>& set, uint32_t now, bool tick, Send send) {
     if (!set.flag) return;
     if (!set.any()) {
         set.flag = false;
@@ -87,47 +99,55 @@ void send_one(PendingSet<N>& set, Send send) {
     }
     for (int i = 0; i < N; ++i) {
         bool gave_up;
-        if (set.pending(i) && step_item(set, i, &gave_up)) return send(i);
+        if (set.pending(i) && !waits(set.retry[i], tick) && set.step(i, now, confirmed_pace(), &gave_up))
+            return send(i);
     }
 }
 
 // A name frame: the number, then the name's bytes when there is a name.
-void send_name(uint8_t* buffer, uint8_t type, int number, const char* name) {
+void send_name(uint8_t* buffer, uint8_t type, int number, const char* name, uint32_t now) {
     int len = name ? dc_name_len(name) : 0;
     buffer[PAYLOAD] = uint8_t(number);
     if (len) std::memcpy(buffer + PAYLOAD + 1, name, size_t(len));
-    send_built(buffer, type, 1 + len);
+    send_built(buffer, type, 1 + len, now);
 }
 
 }  // namespace
 
-void sync_send_reads(uint8_t* buffer) {
+void sync_send_reads(uint8_t* buffer, uint32_t now) {
     SlotPending& reads = dc_pending_reads();
-    if (!reads.flag) return;
+    if (!reads.flag || !read_window_open(now)) return;
+    uint32_t wait = read_window_wait(SYNC_BATCH);
+    SlotScan scan{now, {wait}, false, true};
     Batch batch;
-    auto append = [buffer](uint16_t s, int entry) { put16(buffer + PAYLOAD + 2 * entry, s); };
-    if (reads.pending(SLOT_PANEL_LOCK)) visit_slot(reads, SLOT_PANEL_LOCK, batch, append);
-    if (!scan_slots(reads, batch, append)) reads.flag = false;
-    if (batch.entries) send_built(buffer, TYPE_READ, 2 * batch.entries);
+    auto append = [buffer](uint16_t s, int entry, bool) { put16(buffer + PAYLOAD + 2 * entry, s); };
+    if (reads.pending(SLOT_PANEL_LOCK)) visit_slot(reads, SLOT_PANEL_LOCK, scan, batch, append);
+    if (!scan_slots(reads, scan, batch, append)) reads.flag = false;
+    if (!batch.entries) return;
+    send_built(buffer, TYPE_READ, 2 * batch.entries, now);
+    read_window_sent(now, wait);
 }
 
-void sync_send_writes(uint8_t* buffer) {
+void sync_send_writes(uint8_t* buffer, uint32_t now, bool tick) {
     SlotPending& writes = dc_pending_writes();
     if (!writes.flag) return;
     Batch batch;
-    auto append = [buffer](uint16_t s, int entry) {
+    auto append = [buffer, now](uint16_t s, int entry, bool fresh) {
         put16(buffer + PAYLOAD + 4 * entry, s);
         put16(buffer + PAYLOAD + 4 * entry + 2, dc_get(s));
+        write_track_sent(s, dc_get(s), fresh, now);
     };
-    if (!scan_slots(writes, batch, append)) writes.flag = false;
-    if (batch.entries) send_built(buffer, TYPE_WRITE, 4 * batch.entries);
+    if (!scan_slots(writes, {now, confirmed_pace(), true, tick}, batch, append)) writes.flag = false;
+    if (batch.entries) send_built(buffer, TYPE_WRITE, 4 * batch.entries, now);
 }
 
-void sync_send_names(uint8_t* buffer) {
-    send_one(dc_scene_name_reads(), [buffer](int i) { send_name(buffer, TYPE_SCENE_NAME_READ, i + 1, nullptr); });
-    send_one(dc_scene_name_writes(),
-             [buffer](int i) { send_name(buffer, TYPE_SCENE_NAME_WRITE, i + 1, dc_scene_name(i + 1)); });
-    send_one(dc_channel_name_reads(), [buffer](int i) { send_name(buffer, TYPE_CHANNEL_NAME_READ, i, nullptr); });
-    send_one(dc_channel_name_writes(),
-             [buffer](int i) { send_name(buffer, TYPE_CHANNEL_NAME_WRITE, i, dc_channel_name(i)); });
+void sync_send_names(uint8_t* buffer, uint32_t now, bool tick) {
+    send_one(dc_scene_name_reads(), now, tick,
+             [=](int i) { send_name(buffer, TYPE_SCENE_NAME_READ, i + 1, nullptr, now); });
+    send_one(dc_scene_name_writes(), now, tick,
+             [=](int i) { send_name(buffer, TYPE_SCENE_NAME_WRITE, i + 1, dc_scene_name(i + 1), now); });
+    send_one(dc_channel_name_reads(), now, tick,
+             [=](int i) { send_name(buffer, TYPE_CHANNEL_NAME_READ, i, nullptr, now); });
+    send_one(dc_channel_name_writes(), now, tick,
+             [=](int i) { send_name(buffer, TYPE_CHANNEL_NAME_WRITE, i, dc_channel_name(i), now); });
 }

@@ -20,6 +20,9 @@ struct CoreUiHooks {
     // The panel lock state turned on or off.
     void (*lock_screen_open)() = nullptr;
     void (*lock_screen_close)() = nullptr;
+    // Local changes the device never confirmed were dropped (another device, a
+    // full read after an outage, a scene change): count slots and names.
+    void (*changes_dropped)(int count) = nullptr;
     // Every pending write was confirmed or given up: a running channel copy is over.
     void (*copy_busy_clear)() = nullptr;
     // Network settings: the scanned SSIDs (count texts, each zero-terminated, one

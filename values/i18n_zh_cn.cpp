@@ -185,6 +185,7 @@ const I18nPair zh_cn_table[] = {
     {"Depth", "深度"},
     {"Rvb Ratio", "混合比例"},
     {"CHANGE PASSWORD SUCCESS!", "修改密码成功！"},
+    {"changes were not confirmed by the mixer", "项更改未被调音台确认"},
     {"CHANGE PASSWORD FAIL!", "修改密码失败！"},
     {"Factory settings restored successfully!\nThe device will restart automatically.",
      "恢复出厂设置成功！\n设备将自动重启。"},

@@ -35,7 +35,7 @@ TEST_F(SurfaceTest, FaderMoveWritesTheLevelKeepingFlagsAndIsNotSentBack) {
     EXPECT_EQ(dc_get(fader_slot(KIND_AUX, 3)), 0x8000 | 1200);
     EXPECT_EQ(dc_get(fader_slot(KIND_AUX, 2)), 0x8000 | 1200);  // linked partner
     EXPECT_TRUE(write_pending(fader_slot(KIND_AUX, 3)));
-    for (int tick = 0; tick < 20; ++tick) surface_send_faders();
+    for (int tick = 0; tick < 20; ++tick, now += 20) surface_send_faders();
     std::vector<uint16_t> ids;
     for (const Entries& f : sent_surface_frames())
         for (auto [id, value] : f) ids.push_back(id);
@@ -61,23 +61,26 @@ TEST_F(SurfaceTest, MotorFaderIsSentFourTimesUntilAcknowledged) {
     app_flags.surface_takeover = true;
     dc_set_notify(fader_slot(KIND_INPUT, 2), 0x4000 | 1100);
     std::vector<int> sent_at;
-    for (int tick = 0; tick < 30; ++tick) {
+    for (int tick = 0; tick < 30; ++tick, now += 20) {
         surface_send_faders();
         for (const Entries& f : sent_surface_frames()) {
             EXPECT_EQ(f, (Entries{{104 + 2, 1100}}));
             sent_at.push_back(tick);
         }
     }
-    EXPECT_EQ(sent_at, (std::vector<int>{0, 6, 12, 18}));
+    EXPECT_EQ(sent_at, (std::vector<int>{0, 6, 12, 18}));  // 120 ms apart
 
     dc_set_notify(fader_slot(KIND_INPUT, 2), 1000);
     surface_send_faders();
     EXPECT_EQ(sent_surface_frames().size(), 1u);
     fader_ack({{104 + 2, 999}, {104 + 3, 1000}, {157, 1000}});  // no match
-    for (int tick = 0; tick < 6; ++tick) surface_send_faders();
-    EXPECT_EQ(sent_surface_frames().size(), 1u);
+    for (int tick = 0; tick < 6; ++tick) {
+        now += 20;
+        surface_send_faders();
+    }
+    EXPECT_EQ(sent_surface_frames().size(), 1u);  // again 120 ms later
     fader_ack({{104 + 2, 1000}});
-    for (int tick = 0; tick < 30; ++tick) surface_send_faders();
+    for (int tick = 0; tick < 30; ++tick, now += 20) surface_send_faders();
     EXPECT_TRUE(sent_surface_frames().empty());
 }
 

@@ -41,8 +41,9 @@ TEST_F(SyncTest, NameNumbersOutsideTheTablesAreIgnored) {
     EXPECT_EQ(dc_scene_name(16), before);
     EXPECT_STREQ(dc_channel_name(60), "");
 
-    for (int n = 1; n <= 16; ++n) dc_set_scene_name(n, "s");
-    for (int q = 0; q < 60; ++q) dc_set_channel_name(q, "c");
+    dc_set_scene_name(16, "s");
+    dc_set_channel_name(59, "c");
+    round();  // both renames go out
     for (uint8_t d = 17; d <= 32; ++d) deliver(16, {d});
     for (uint8_t d = 60; d <= 63; ++d) deliver(47, {d});
     EXPECT_TRUE(dc_scene_name_writes().pending(15));
@@ -94,4 +95,48 @@ TEST_F(SyncTest, NetworkListHandsOnOnlyTheNamesThatEndInsideTheFrame) {
     EXPECT_EQ(first, "ap");
     deliver(56, {1, 'x', 0, 'y', 0});
     EXPECT_EQ(count, 1);
+}
+
+TEST_F(SyncNameTest, RenameWinsOverAReadOfTheSamePositionAndIsRetriedUntilConfirmed) {
+    static int told;
+    told = 0;
+    core_ui_hooks.on_channel_name = [](int, const char*) { ++told; };
+    go_online();
+    dc_set_channel_name(5, "Kick");
+    dc_channel_name_reads().mark(5);
+    std::vector<uint32_t> renames;
+    auto run = [&](uint32_t ms) {
+        for (uint32_t t = 0; t < ms; t += 20) {
+            round();
+            for (const Bytes& f : name_frames())
+                if (f[2] == 47) renames.push_back(t);
+        }
+    };
+    run(40);
+    ASSERT_EQ(renames.size(), 1u);
+    deliver(46, {5, 'o', 'l', 'd'});  // the read met the rename
+    EXPECT_STREQ(dc_channel_name(5), "Kick");
+    EXPECT_EQ(told, 0);
+    EXPECT_FALSE(dc_channel_name_reads().pending(5));
+    renames.clear();
+    run(1500);
+    EXPECT_EQ(renames, (std::vector<uint32_t>{0, 120, 240, 360, 1360}));  // sent again, then every second
+
+    deliver(6, entries_payload({{SLOT_STATUS, 0}}));  // after the silence it goes out again at once
+    renames.clear();
+    run(40);
+    EXPECT_EQ(renames.size(), 1u);
+    deliver(47, {5});
+    EXPECT_FALSE(dc_channel_name_writes().pending(5));
+    deliver(46, {5, 'K', 'i', 'c', 'k', '2'});
+    EXPECT_STREQ(dc_channel_name(5), "Kick2");  // no rename pending: the device's name
+}
+
+TEST_F(SyncNameTest, AcknowledgementOfAnEarlierRenameDoesNotConfirmOneNotYetSent) {
+    dc_set_scene_name(3, "A");
+    round();
+    round();
+    dc_set_scene_name(3, "B");
+    deliver(16, {3});  // answers "A"
+    EXPECT_TRUE(dc_scene_name_writes().pending(2));
 }

@@ -100,3 +100,25 @@ TEST_F(SyncTest, ForgettingTheDeviceDropsEverythingPendingAndGoesOffline) {
     app_tick_1s();
     EXPECT_FALSE(read_pending(76));  // the old device's re-reads are gone
 }
+
+TEST_F(SyncTest, ReconnectingWithinOneSecondStillTakesTheOnlineStep) {
+    go_online();
+    sync_forget_device();
+    link_config.peer_address = 0x7F000001;
+    deliver(6, entries_payload({{SLOT_STATUS, 0}}));  // the next device answers within the second
+    device.take();
+    app_tick_1s();
+    std::vector<Bytes> frames = device.take();
+    int greetings = 0;
+    std::vector<std::string> queries;
+    for (const Bytes& f : frames) {
+        greetings += f[2] == 0;
+        if (f[2] == 57) queries.push_back(text_of(f));
+    }
+    EXPECT_EQ(greetings, 1);
+    EXPECT_EQ(queries, std::vector<std::string>{"LAYER="});
+    EXPECT_EQ(online_shown.back(), true);
+    now += 1000;
+    dc_service();
+    EXPECT_TRUE(read_pending(SLOT_LAST));  // and the full read follows
+}

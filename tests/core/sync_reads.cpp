@@ -3,6 +3,7 @@
 
 #include "core/panel_lock.h"
 #include "core/surface.h"
+#include "core/sync_read_window.h"
 #include "sync_fixture.h"
 
 namespace {
@@ -22,15 +23,20 @@ uint16_t device_value(uint16_t slot) { return slot == SLOT_PANEL_LOCK ? 0 : uint
 
 class SyncReadTest : public SyncTest {
 protected:
-    // Answers every read request with the device's values until the program
-    // stops asking (bounded), recording what it asked for.
-    FullRead answer_reads(int max_rounds = 400) {
+    // Answers every read request with the device's values, and every channel
+    // name read, latency_ms after it, until the program stops asking
+    // (bounded), recording what it asked for.
+    FullRead answer_reads(int max_rounds = 400, uint32_t latency_ms = 0) {
         FullRead r;
+        std::vector<std::pair<uint32_t, Bytes>> replies;  // due time, frame
         for (int i = 0; i < max_rounds; ++i) {
             round();
             for (Bytes& f : device.take()) {
                 if (f[2] == 57) r.queries.push_back(text_of(f));
-                if (f[2] == 46) ++r.channel_name_reads;
+                if (f[2] == 46) {
+                    ++r.channel_name_reads;
+                    replies.emplace_back(now + latency_ms, frame_of(46, {f[3], 'n'}));
+                }
                 if (f[2] != 6) continue;
                 std::vector<uint16_t> slots = read_slots_of(f);
                 ++r.request_frames;
@@ -38,7 +44,11 @@ protected:
                 r.asked.insert(slots.begin(), slots.end());
                 Entries reply;
                 for (uint16_t s : slots) reply.emplace_back(s, device_value(s));
-                deliver(6, entries_payload(reply));
+                replies.emplace_back(now + latency_ms, frame_of(6, entries_payload(reply)));
+            }
+            while (!replies.empty() && int32_t(now - replies.front().first) >= 0) {
+                deliver(replies.front().second);
+                replies.erase(replies.begin());
             }
         }
         return r;
@@ -81,32 +91,32 @@ TEST_F(SyncReadTest, FullReadEndsWithReadFinishedTheTextQueriesAndTheChannelName
     EXPECT_EQ(out.find("read finished!"), out.rfind("read finished!"));  // once
     EXPECT_NE(std::find(r.queries.begin(), r.queries.end(), "DEVNAME="), r.queries.end());
     EXPECT_NE(std::find(r.queries.begin(), r.queries.end(), "CMD=SCENEKEYLOCK\nSCENEKEYLOCK=\n"), r.queries.end());
-    EXPECT_GT(r.channel_name_reads, 0);
+    EXPECT_EQ(r.channel_name_reads, DC_NAME_COUNT);  // each name once
 }
 
-TEST_F(SyncReadTest, UnansweredReadIsAskedFourTimesThenAgainASecondLater) {
+TEST_F(SyncReadTest, FullReadOverASlowLinkAsksEverySlotOnce) {
+    go_online();
+    dc_resync();
+    FullRead r = answer_reads(400, 60);
+    EXPECT_EQ(r.asked.size(), size_t(DC_SLOT_COUNT));
+    EXPECT_EQ(r.request_frames, 57);
+    EXPECT_TRUE(dc_read_marks().read_finished_announced);
+}
+
+TEST_F(SyncReadTest, UnansweredReadIsAskedFourTimesOnTheClockThenAgainAfterTheSilence) {
     go_online();
     dc_request(500);
-    auto asked = [&] {
-        int n = 0;
+    std::vector<uint32_t> asked_at;
+    for (uint32_t t = 0; t < 1500; t += 10) {
+        round(10);
         for (const Bytes& f : sent(6))
-            for (uint16_t s : read_slots_of(f)) n += s == 500;
-        return n;
-    };
-    int tries = 0;
-    for (int i = 0; i < 30; ++i) {
-        round();
-        tries += asked();
+            for (uint16_t s : read_slots_of(f))
+                if (s == 500) asked_at.push_back(t);
     }
-    EXPECT_EQ(tries, 4);
+    EXPECT_EQ(asked_at, (std::vector<uint32_t>{0, 250, 500, 750}));  // however often the loop runs
     EXPECT_FALSE(read_pending(500));
-    deliver(6, entries_payload({{SLOT_STATUS, 0}}));  // still online
-    app_tick_1s();
-    round();
-    EXPECT_EQ(asked(), 0);
-    app_tick_1s();
-    round();
-    EXPECT_EQ(asked(), 1);
+    deliver(6, entries_payload({{SLOT_STATUS, 0}}));  // the device is back
+    EXPECT_TRUE(read_pending(500));
 }
 
 TEST_F(SyncReadTest, WithoutSlot3412TheReadIsNotAnnouncedAsFinished) {
@@ -124,7 +134,7 @@ TEST_F(SyncReadTest, WithNoSpectrumAFullReadNeverAsksForMeters) {
     for (uint16_t s = SLOT_METER_FIRST; s <= SLOT_METER_LAST; ++s) EXPECT_FALSE(r.asked.count(s)) << s;
 }
 
-TEST_F(SyncReadTest, ReadReplyDoesNotOverwriteAPendingWriteButAChangeFrameDoes) {
+TEST_F(SyncReadTest, ReadReplyDoesNotOverwriteAPendingWrite) {
     dc_set_notify(76, 900);
     dc_request(76);
     dc_request(77);
@@ -134,10 +144,6 @@ TEST_F(SyncReadTest, ReadReplyDoesNotOverwriteAPendingWriteButAChangeFrameDoes) 
     EXPECT_FALSE(read_pending(76));
     EXPECT_EQ(dc_get(77), 5);
     EXPECT_EQ(announced, (Entries{{77, 5}}));
-
-    deliver(37, entries_payload({{76, 100}}));
-    EXPECT_EQ(dc_get(76), 100);
-    EXPECT_EQ(announced.back(), std::make_pair(uint16_t(76), uint16_t(100)));
 }
 
 TEST_F(SyncReadTest, ChangeFramesAreEchoedAndAnnouncedAsDeviceChanges) {
@@ -203,4 +209,36 @@ TEST_F(SyncReadTest, PanelLockOpensAndClosesTheLockScreenAndHoldsMeterReads) {
     deliver(6, entries_payload({{SLOT_PANEL_LOCK, 0}}));
     EXPECT_FALSE(panel_locked);
     EXPECT_EQ(screens, (std::vector<std::string>{"open", "close"}));
+}
+
+// A reply waits as long as the wire needs for every request ahead of it, and
+// only so many requests are out at once.
+TEST(ReadWindow, WaitFollowsTheWireRateAndTheRequestsInFlight) {
+    struct Case {
+        int type, speed;
+        std::vector<uint32_t> waits;  // of requests of 60 slots sent one after another
+    };
+    const Case cases[] = {
+        {LINK_UDP, 0, {250, 250, 250, 250}},
+        {LINK_SERIAL, 128000, {280, 310}},  // 125 + 245 bytes take 10 + 20 ms
+        {LINK_SERIAL, 19200, {444, 638}},   // 66 + 128 ms
+    };
+    for (const Case& c : cases) {
+        link_config.type = c.type;
+        link_config.serial_speed = c.speed;
+        read_window_reset();
+        std::vector<uint32_t> waits;
+        while (read_window_open(1000)) {
+            waits.push_back(read_window_wait(60));
+            read_window_sent(1000, waits.back());
+        }
+        EXPECT_EQ(waits, c.waits) << c.speed;
+        read_window_answered();
+        EXPECT_TRUE(read_window_open(1000));
+        read_window_sent(1000, 250);
+        EXPECT_FALSE(read_window_open(1000 + c.waits[1] - 1));
+        EXPECT_TRUE(read_window_open(1000 + c.waits[1]));  // the oldest is overdue
+    }
+    link_config.type = LINK_UDP;
+    link_config.serial_speed = 128000;
 }

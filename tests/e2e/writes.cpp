@@ -53,7 +53,7 @@ TEST_F(ProgramTest, WritesConvergeAndDeviceChangesArrive) {
     EXPECT_TRUE(store_equals_sim());
 }
 
-TEST_F(ProgramTest, UnansweredWriteIsSentFourTimesThenTheDeviceValueComesBack) {
+TEST_F(ProgramTest, UnansweredWriteIsKeptThroughASilenceAndLandsOnTheDevice) {
     start();
     ASSERT_TRUE(wait_full_read());
     const uint16_t slot = 100;
@@ -75,9 +75,10 @@ TEST_F(ProgramTest, UnansweredWriteIsSentFourTimesThenTheDeviceValueComesBack) {
     std::vector<uint32_t> times = write_times(trace, slot);
     ASSERT_EQ(times.size(), 4u) << trace;
     for (size_t i = 1; i < times.size(); ++i) EXPECT_EQ(times[i] - times[0], 120u * i);
-    EXPECT_FALSE(dc_pending_writes().pending(slot));
+    EXPECT_TRUE(dc_pending_writes().pending(slot));
 
-    // Given up while online: the slot is read again and the store takes the device's value.
-    EXPECT_TRUE(loop->run_until([&] { return dc_get(slot) == device_value; }, 6000));
-    EXPECT_EQ(sim->value(slot), device_value);
+    // Kept while the device is silent: once it answers again the write lands there.
+    EXPECT_TRUE(loop->run_until([&] { return !dc_pending_writes().pending(slot); }, 6000));
+    EXPECT_EQ(sim->value(slot), device_value + 11u);
+    EXPECT_EQ(dc_get(slot), device_value + 11u);
 }

@@ -192,6 +192,7 @@ const char* const expected_keys[] = {
     "Depth",
     "Rvb Ratio",
     "CHANGE PASSWORD SUCCESS!",
+    "changes were not confirmed by the mixer",
     "CHANGE PASSWORD FAIL!",
     "Factory settings restored successfully!\nThe device will restart automatically.",
     "CLEAR",
@@ -263,8 +264,8 @@ TEST(I18nTable, ListsEnglishWithoutTableThenChinese) {
 
 TEST(I18nTable, HoldsExactlyTheExpectedKeysInOrder) {
     const std::vector<const I18nPair*> pairs = pairs_of(zh_cn_table());
-    ASSERT_EQ(pairs.size(), 204u);
-    ASSERT_EQ(std::size(expected_keys), 204u);
+    ASSERT_EQ(pairs.size(), 205u);
+    ASSERT_EQ(std::size(expected_keys), 205u);
     for (size_t i = 0; i < pairs.size(); ++i) EXPECT_STREQ(pairs[i]->key, expected_keys[i]) << "row " << i;
 }
 

@@ -1,5 +1,7 @@
 #include "scr_routing.h"
 
+#include <cstdio>
+
 #include "core/dc_hooks.h"
 #include "core/surface.h"
 #include "core/ui_hooks.h"
@@ -8,6 +10,8 @@
 #include "scr_pager.h"
 #include "scr_status.h"
 #include "scr_surface_view.h"
+#include "ui/widgets/wdg_toast.h"
+#include "values/i18n.h"
 
 namespace {
 
@@ -25,6 +29,13 @@ void page_encoder(int encoder, int step) { scr_forward_encoder(scr_root(), encod
 
 void open_editor(int kind, int channel) { scr_open_editor(kind, channel); }
 
+// Local changes the device never confirmed were dropped: the engineer is told.
+void changes_dropped(int count) {
+    char text[128];
+    std::snprintf(text, sizeof text, "%d %s", count, i18n_text("changes were not confirmed by the mixer"));
+    wdg_toast_show(text, TOAST_RED, 2 * TOAST_MS, 0, false);
+}
+
 }  // namespace
 
 void scr_routing_install() {
@@ -33,6 +44,7 @@ void scr_routing_install() {
     core_ui_hooks.on_scene_name = &scene_name;
     core_ui_hooks.on_channel_name = &channel_name;
     core_ui_hooks.show_online = &scr_show_online;
+    core_ui_hooks.changes_dropped = &changes_dropped;
     surface_hooks.shown = &scr_surface_view;
     surface_hooks.page_encoder = &page_encoder;
     surface_hooks.open_channel_page = &scr_open_channel_page;
