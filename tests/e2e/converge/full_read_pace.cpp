@@ -31,9 +31,15 @@ TEST_P(FullReadPace, FinishesNearTheLinkMinimumAskingEachSlotAboutOnce) {
     const Pace& p = GetParam();
     start({"--latency-ms", std::to_string(p.latency_ms)}, p.link);
     ASSERT_TRUE(wait_full_read(120000)) << "the connection's own read did not finish";
-    if (p.baud) ASSERT_EQ(sim->command("baud " + std::to_string(p.baud)), "ok");
+    // The line and the program's port are set to the same rate, as a user sets them.
+    const int saved_speed = link_config.serial_speed;
+    if (p.baud) {
+        ASSERT_EQ(sim->command("baud " + std::to_string(p.baud)), "ok");
+        link_config.serial_speed = int(p.baud);
+    }
 
     const ReadFigures f = measure_full_read(*sim, *loop, p.baud, 90000);
+    link_config.serial_speed = saved_speed;
     std::ostringstream figures;
     figures << p.name << ": " << f.describe();
     ASSERT_TRUE(f.finished) << figures.str();
