@@ -19,6 +19,7 @@
 #include "core/sync_state.h"
 #include "event_loop.h"
 #include "kit_pointer.h"
+#include "long_press.h"
 #include "program_core.h"
 #include "save_picture.h"
 #include "sim_process.h"
@@ -143,7 +144,7 @@ protected:
         layout();
         KitPointer pointer(*window_);
         pointer.press(centre_of(w));
-        run_for(KObject::kLongPressMs + 200);
+        EXPECT_TRUE(wait_long_press(qobject_cast<KObject*>(w)));
         pointer.release(centre_of(w));
     }
     // Pressed at from, moved by dy in steps, let go there.

@@ -8,6 +8,7 @@
 #include "core/slots.h"
 #include "tests/ui/brief_channel_fixture.h"
 #include "tests/ui/event_loop.h"
+#include "tests/ui/long_press.h"
 #include "ui/screens/scr_hooks.h"
 #include "ui/screens/scr_meter_bridge_level.h"
 #include "ui/screens/scr_text_entry.h"
@@ -360,7 +361,7 @@ TEST_F(BriefChannel, RenameSendsTheNameAndEmptyRestoresTheDefault) {
             kobject_update_layout(page.get());
             KObject* name = c.name(st());
             pointer_press(name, name->rect().center());
-            run_for(KObject::kLongPressMs + 100);
+            EXPECT_TRUE(wait_long_press(name));
             pointer_release(name, name->rect().center());
             scr_text_entry_commit();
             const std::string expect = *text ? text : c.fallback;
