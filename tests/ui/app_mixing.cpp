@@ -376,4 +376,25 @@ TEST_F(AppMixing, SurfaceKeysAndEncodersReachThePages) {
     EXPECT_LT(dc_get(SLOT_PHONES_LEVEL), before);
 }
 
+TEST_F(AppMixing, LevelEncoderPopupHidesByItselfAndTheHeadphoneKeyPinsIt) {
+    ASSERT_NO_FATAL_FAILURE(start_connected());
+    constexpr int KEY_PHONES = 74;
+    constexpr int HIDE_WAIT_MS = 10000;  // the 2 s auto-hide on a slow machine
+    EXPECT_EQ(sim().command("encoder 1 1"), "ok");
+    ASSERT_TRUE(run_until(scr_phones_popup_shown, DEVICE_MS));
+    EXPECT_FALSE(scr_phones_popup_is_pinned());
+    EXPECT_TRUE(run_until([] { return !scr_phones_popup_shown(); }, HIDE_WAIT_MS));
+
+    // The key pins it: encoder steps then leave it up until the key comes again.
+    EXPECT_EQ(sim().command("key " + std::to_string(KEY_PHONES)), "ok");
+    ASSERT_TRUE(run_until(scr_phones_popup_is_pinned, DEVICE_MS));
+    const uint16_t level = dc_get(SLOT_PHONES_LEVEL);
+    EXPECT_EQ(sim().command("encoder 1 -1"), "ok");
+    ASSERT_TRUE(run_until([&] { return dc_get(SLOT_PHONES_LEVEL) != level; }, DEVICE_MS));
+    EXPECT_TRUE(scr_phones_popup_is_pinned());
+    EXPECT_TRUE(scr_phones_popup_shown());
+    EXPECT_EQ(sim().command("key " + std::to_string(KEY_PHONES)), "ok");
+    EXPECT_TRUE(run_until([] { return !scr_phones_popup_shown(); }, DEVICE_MS));
+}
+
 }  // namespace
