@@ -97,6 +97,7 @@ void WdgInputStrip::build_right(KObject* column) {
     build_pan_row(column);
     level_ = wdg_level_label_create(column);
     level_->set_text(QStringLiteral("0dB"));
+    wdg_level_label_follow(level_, fader_);
 }
 
 void WdgInputStrip::build_info_row(KObject* column) {
@@ -171,7 +172,7 @@ void wdg_input_strip_set_comp(WdgInputStrip* strip, bool on) { wdg_set_lit(strip
 
 void wdg_input_strip_set_fader(WdgInputStrip* strip, float db) {
     wdg_fader_set_value(strip->fader(), db);
-    wdg_level_label_show(strip->level(), db);
+    wdg_level_label_show_fader(strip->level(), strip->fader());
 }
 
 void wdg_input_strip_set_gain(WdgInputStrip* strip, float db) {

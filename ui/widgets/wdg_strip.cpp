@@ -55,7 +55,8 @@ void WdgStrip::add_off() {
 void WdgStrip::add_level() {
     if (level_) return;
     level_ = wdg_level_label_create(this);
-    wdg_level_label_show(level_, wdg_fader_get_value(fader_));
+    wdg_level_label_show_fader(level_, fader_);
+    wdg_level_label_follow(level_, fader_);
     level_->show();
 }
 
@@ -88,5 +89,5 @@ void wdg_strip_set_off(WdgStrip* strip, bool on) {
 
 void wdg_strip_set_fader(WdgStrip* strip, float db) {
     wdg_fader_set_value(strip->fader(), db);
-    if (strip->level()) wdg_level_label_show(strip->level(), db);
+    if (strip->level()) wdg_level_label_show_fader(strip->level(), strip->fader());
 }
