@@ -85,6 +85,7 @@ void WdgInputStrip::build_left(KObject* column) {
 void WdgInputStrip::build_right(KObject* column) {
     name_ = wdg_button_create(column);
     name_->set_size(LV_PCT(100), LV_PCT(15));
+    name_->show_names();
     wdg_button_set_text(name_, "CHx");
     build_info_row(column);
     WdgButton* row[3];
