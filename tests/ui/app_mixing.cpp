@@ -14,9 +14,11 @@
 #include "core/slot_address.h"
 #include "core/slots.h"
 #include "core/surface.h"
+#include "ui/kit/layers.h"
 #include "ui/screens/scr_edit_cont_state.h"
 #include "ui/screens/scr_footer.h"
 #include "ui/screens/scr_icon.h"
+#include "ui/screens/scr_offline_banner.h"
 #include "ui/screens/scr_phones_popup.h"
 #include "ui/screens/scr_text_entry.h"
 #include "ui/widgets/wdg_button.h"
@@ -346,6 +348,28 @@ TEST_F(AppMixing, StatusIconsTurnRedWhenTheDeviceFallsSilent) {
     EXPECT_EQ(channel()->bank, 0);
     EXPECT_TRUE(tabs()->tabs[0]->is_checked());
     EXPECT_TRUE(dev_list_is_open());
+}
+
+TEST_F(AppMixing, MetersFallAndABannerShowsWhileTheDeviceIsSilent) {
+    ASSERT_NO_FATAL_FAILURE(start_connected());
+    WdgMeter* strip_meter = strip(0)->meter(0);
+    WdgMeter* bridge_meter = scr_footer_panel->findChildren<WdgMeter*>()[0];  // input 1
+    EXPECT_EQ(sim().command("signal 0 20"), "ok");
+    ASSERT_TRUE(
+        run_until([&] { return wdg_meter_get_level(strip_meter) == 120 && wdg_meter_get_level(bridge_meter) == 120; },
+                  DEVICE_MS));
+    EXPECT_FALSE(scr_offline_banner_shown());
+
+    EXPECT_EQ(sim().command("silence 30000"), "ok");
+    ASSERT_TRUE(run_until([] { return !sync_online(); }, OFFLINE_MS));
+    EXPECT_TRUE(run_until(scr_offline_banner_shown, 1000));
+    EXPECT_TRUE(
+        run_until([&] { return wdg_meter_get_level(strip_meter) == 0 && wdg_meter_get_level(bridge_meter) == 0; },
+                  DEVICE_MS));
+    auto* banner = top_layer()->findChild<KLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->text(), "Disconnected");
+    save_picture("app_offline", "channel_page");
 }
 
 // The device's own keys and encoders drive the pages as the screen's do.

@@ -367,7 +367,7 @@ TEST_F(BriefChannel, MetersRiseAtOnceAndFallTenPerTick) {
     const MeterRef ref = meter_slot(KIND_INPUT, 3);
     dc_store_raw(uint16_t(ref.slot), uint16_t(uint8_t(20)) << 8);  // input 4 is the high byte
     bc_meters_tick(st(), false);
-    EXPECT_EQ(wdg_meter_get_level(strip(3)->meter(0)), 0);  // offline: nothing moves
+    EXPECT_EQ(wdg_meter_get_level(strip(3)->meter(0)), 0);  // offline: the reading is stale
     bc_meters_tick(st(), true);
     EXPECT_EQ(wdg_meter_get_level(strip(3)->meter(0)), 120);
     dc_store_raw(uint16_t(ref.slot), uint16_t(uint8_t(-40)) << 8);
@@ -375,6 +375,12 @@ TEST_F(BriefChannel, MetersRiseAtOnceAndFallTenPerTick) {
     EXPECT_EQ(wdg_meter_get_level(strip(3)->meter(0)), 110);
     for (int i = 0; i < 20; ++i) bc_meters_tick(st(), true);
     EXPECT_EQ(wdg_meter_get_level(strip(3)->meter(0)), 0);
+
+    // Gone offline with a loud reading still stored: it falls as after silence.
+    dc_store_raw(uint16_t(ref.slot), uint16_t(uint8_t(20)) << 8);
+    bc_meters_tick(st(), true);
+    bc_meters_tick(st(), false);
+    EXPECT_EQ(wdg_meter_get_level(strip(3)->meter(0)), 110);
 }
 
 TEST_F(BriefChannel, AuxMetersAddTheFaderGain) {

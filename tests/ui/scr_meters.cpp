@@ -133,15 +133,15 @@ TEST_F(MeterBridge, ReadingsPerChannelKind) {
     EXPECT_EQ(level(MAIN_R), 70);
 }
 
-TEST_F(MeterBridge, OfflineKeepsLevelsAndAsksNothing) {
+TEST_F(MeterBridge, OfflineMetersFallToNothingAndAskNothing) {
     set_meter_byte(KIND_INPUT, 0, 20);
     tick();
     sync_state().online = false;
     dc_pending_reads().clear();
-    set_meter_byte(KIND_INPUT, 0, -128);
-    tick();
-    tick();
-    EXPECT_EQ(level(0), 120);
+    tick();  // the stored reading is stale now: it is not shown
+    EXPECT_EQ(level(0), 110);
+    for (int i = 0; i < 11; ++i) tick();
+    EXPECT_EQ(level(0), 0);
     EXPECT_FALSE(dc_pending_reads().any());
 }
 
