@@ -50,7 +50,7 @@ protected:
     // A press on the strip's own padding, where no control of it lies.
     void select(WdgInputStrip* s) {
         layout();
-        KitPointer(*window_).click(s->mapTo(window_.get(), QPoint(2, s->height() / 2)));
+        KitPointer(*window_).click(in_window(s, QPoint(2, s->height() / 2)));
     }
 
     bool device_has(uint16_t slot, unsigned value) {
