@@ -363,9 +363,8 @@ TEST_F(AppMixing, MetersFallAndABannerShowsWhileTheDeviceIsSilent) {
     EXPECT_EQ(sim().command("silence 30000"), "ok");
     ASSERT_TRUE(run_until([] { return !sync_online(); }, OFFLINE_MS));
     EXPECT_TRUE(run_until(scr_offline_banner_shown, 1000));
-    EXPECT_TRUE(
-        run_until([&] { return wdg_meter_get_level(strip_meter) == 0 && wdg_meter_get_level(bridge_meter) == 0; },
-                  DEVICE_MS));
+    EXPECT_TRUE(run_until(
+        [&] { return wdg_meter_get_level(strip_meter) == 0 && wdg_meter_get_level(bridge_meter) == 0; }, DEVICE_MS));
     auto* banner = top_layer()->findChild<KLabel*>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_NE(banner, nullptr);
     EXPECT_EQ(banner->text(), "Disconnected");

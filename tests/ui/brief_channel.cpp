@@ -217,7 +217,8 @@ TEST_F(BriefChannel, MainSoloWritesItsOwnCodeAndClearsTheOther) {
         EXPECT_EQ(dc_get(slot_of(KIND_AUX, c.channel, c.other)), 0);
         EXPECT_TRUE(st()->main[c.side].solo->is_checked());
         // Lit in the same green as every other S.
-        EXPECT_EQ(st()->main[c.side].solo->resolved_style().bg_color, strip(0)->solo()->style(KState::Checked).bg_color);
+        EXPECT_EQ(st()->main[c.side].solo->resolved_style().bg_color,
+                  strip(0)->solo()->style(KState::Checked).bg_color);
         tap(st()->main[c.side].solo);
         EXPECT_EQ(dc_get(slot_of(KIND_AUX, c.channel, c.own)), 0x8000);
         EXPECT_FALSE(st()->main[c.side].solo->is_checked());

@@ -43,8 +43,8 @@ TEST(HostWindowScale, TheDisplayFillsAnyWindowWithItsAspectKept) {
         QPoint origin;  // where the display's top left lands
     } cases[] = {
         {{1280, 800}, 1.0, {0, 0}},
-        {{1920, 1080}, 1.35, {96, 0}},    // wider: bars left and right
-        {{1920, 1200}, 1.5, {0, 0}},      // the same aspect
+        {{1920, 1080}, 1.35, {96, 0}},      // wider: bars left and right
+        {{1920, 1200}, 1.5, {0, 0}},        // the same aspect
         {{1000, 1000}, 0.78125, {0, 187}},  // taller: bars above and below
     };
     HostWindow window;

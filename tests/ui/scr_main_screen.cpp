@@ -7,9 +7,9 @@
 #include "tests/ui/save_picture.h"
 #include "tests/ui/scr_fixture.h"
 #include "ui/kit/layers.h"
-#include "ui/screens/scr_offline_banner.h"
 #include "ui/screens/scr_brief_cont_state.h"
 #include "ui/screens/scr_icon.h"
+#include "ui/screens/scr_offline_banner.h"
 #include "ui/widgets/wdg_button.h"
 #include "values/i18n.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "values/dynamics_transfer.h"
-#include "wdg_held.h"
 #include "wdg_dyn_graph_plot.h"
+#include "wdg_held.h"
 
 // The compressor's transfer curve (output over input level in dB) with the
 // threshold handle "T" and the ratio handle "R" at the end of the curve. A

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "values/dynamics_envelope.h"
-#include "wdg_held.h"
 #include "wdg_dyn_graph_plot.h"
+#include "wdg_held.h"
 
 // The gate's envelope (level over time): up to the threshold level over the
 // attack ("D"), held until "T", released to the floor. A drag sends
