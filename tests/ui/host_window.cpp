@@ -91,6 +91,27 @@ TEST(HostWindowScale, PointerEventsLandOnTheControlUnderThemAtAnyScale) {
     }
 }
 
+TEST(HostWindowScale, DragScrollingFollowsTheFingerAtAnyScale) {
+    HostWindow window;
+    auto* list = new KObject(window.display());
+    list->set_size(400, 300);
+    list->set_pos(400, 200);
+    auto* content = new KObject(list);
+    content->set_size(400, 2000);
+    ASSERT_TRUE(kit_show(window));
+    window.resize(1920, 1080);  // 1.35 display pixels a window pixel
+    ASSERT_TRUE(run_until([&] { return window.size() == QSize(1920, 1080); }, 1000));
+    kobject_update_layout(window.display());
+    // Pressed, 20 display pixels to start the scroll, then 100 more.
+    KitPointer pointer(window);
+    const QPoint at = window.from_display(QPoint(600, 450));
+    pointer.press(at);
+    pointer.move(window.from_display(QPoint(600, 430)));
+    pointer.move(window.from_display(QPoint(600, 330)));
+    pointer.release(window.from_display(QPoint(600, 330)));
+    EXPECT_NEAR(list->scroll_offset().y(), 100, 1);
+}
+
 TEST(KeyMap, NavigationEditingAndLetterKeys) {
     struct Case {
         int qt_key;
