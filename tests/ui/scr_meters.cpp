@@ -259,6 +259,26 @@ TEST_F(PhonesPopup, ShowsLevelAndHidesAfterTwoSeconds) {
     EXPECT_EQ(auto_hide(), nullptr);
 }
 
+TEST_F(PhonesPopup, NeverHidesUnderAFingerOnItsFader) {
+    scr_phones_popup_show();
+    kobject_update_layout(&display);
+    WdgFader* fader = box()->findChild<WdgFader*>();
+    const QPoint knob = fader->knob_rect().center();
+    pointer_press(fader, knob);
+    ASSERT_TRUE(fader->is_dragging());
+    QPointer<QTimer> timer = auto_hide();
+    timer->start(0);  // the 2 s are up while the finger holds still
+    QApplication::processEvents();
+    EXPECT_TRUE(scr_phones_popup_shown());
+    ASSERT_NE(auto_hide(), nullptr);
+    EXPECT_EQ(auto_hide()->interval(), 2000);
+    EXPECT_TRUE(auto_hide()->isActive());
+    pointer_release(fader, knob);
+    auto_hide()->start(0);
+    for (int i = 0; i < 5 && scr_phones_popup_shown(); ++i) QApplication::processEvents();
+    EXPECT_FALSE(scr_phones_popup_shown());
+}
+
 TEST_F(PhonesPopup, PinnedStaysUntilHidden) {
     scr_phones_popup_show();
     scr_phones_popup_set_pinned(true);

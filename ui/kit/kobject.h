@@ -178,7 +178,7 @@ private:
     bool scrollable_ = true, scroll_chain_ = true;
     bool style_pending_ = false, layout_pending_ = false;
     QTimer long_press_;
-    QPoint press_global_;  // the press in finger_point's pixels
+    QPoint press_global_;      // the press in finger_point's pixels
     bool forwarding_ = false;  // this press was passed to forward_to_
     QPointer<QWidget> forward_to_;
     QPointer<KObject> scrolling_;  // the object this press scrolls
