@@ -33,11 +33,13 @@ struct SurfaceHooks {
     void (*open_player)(int mode) = nullptr;
     void (*open_settings)() = nullptr;
     bool (*phones_popup_shown)() = nullptr;
-    void (*phones_popup_show)(bool show) = nullptr;
-    void (*phones_step)(int delta) = nullptr;  // steps the headphone level (val_step_and_store)
-    bool (*scene_call)(int index) = nullptr;   // scene index 0..5; true when the call started
-    bool (*scene_store)(int index) = nullptr;  // true when the save started
-    void (*force_lock)() = nullptr;            // the lock screen's forced lock
+    void (*phones_popup_show)() = nullptr;  // the level encoder: shown, hides by itself
+    bool (*phones_popup_pinned)() = nullptr;
+    void (*phones_popup_pin)(bool pin) = nullptr;  // the headphone key: pinned and shown, or hidden
+    void (*phones_step)(int delta) = nullptr;      // steps the headphone level (val_step_and_store)
+    bool (*scene_call)(int index) = nullptr;       // scene index 0..5; true when the call started
+    bool (*scene_store)(int index) = nullptr;      // true when the save started
+    void (*force_lock)() = nullptr;                // the lock screen's forced lock
 };
 extern SurfaceHooks surface_hooks;
 

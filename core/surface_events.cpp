@@ -33,7 +33,7 @@ void encoder_turned(int index, int step) {
         return;
     }
     if (surface_hooks.phones_step) surface_hooks.phones_step(step > 0 ? 1 : -1);
-    if (surface_hooks.phones_popup_show) surface_hooks.phones_popup_show(true);
+    if (surface_hooks.phones_popup_show) surface_hooks.phones_popup_show();
 }
 
 }  // namespace

@@ -81,11 +81,12 @@ void open_player(int mode) {
     lamps_refresh_all();
 }
 
+// Pinned: hides and unpins. Otherwise (hidden, or shown by the encoder): pins.
 void toggle_phones_popup() {
-    if (!surface_hooks.phones_popup_show) return;
-    bool shown = surface_hooks.phones_popup_shown && surface_hooks.phones_popup_shown();
-    lamp_set(LAMP_PHONES, !shown);
-    surface_hooks.phones_popup_show(!shown);
+    if (!surface_hooks.phones_popup_pin) return;
+    const bool pin = !(surface_hooks.phones_popup_pinned && surface_hooks.phones_popup_pinned());
+    lamp_set(LAMP_PHONES, pin);
+    surface_hooks.phones_popup_pin(pin);
 }
 
 void function_key(int k) {

@@ -33,6 +33,7 @@ protected:
     static inline std::vector<std::string> calls;
     static inline SurfaceShown shown{};
     static inline bool popup_shown = false;
+    static inline bool popup_pinned = false;
     static inline bool page_shown = true;
     static inline bool scenes_start = true;
     int device = -1;
@@ -43,7 +44,7 @@ protected:
         app_clock_install([] { return now; });
         calls.clear();
         shown = SurfaceShown{};
-        popup_shown = false;
+        popup_shown = popup_pinned = false;
         page_shown = true;
         scenes_start = true;
         panel_locked = false;
@@ -81,9 +82,14 @@ protected:
         surface_hooks.open_player = [](int mode) { record("player " + std::to_string(mode)); };
         surface_hooks.open_settings = [] { record("settings"); };
         surface_hooks.phones_popup_shown = [] { return popup_shown; };
-        surface_hooks.phones_popup_show = [](bool show) {
-            popup_shown = show;
-            record(show ? "popup show" : "popup hide");
+        surface_hooks.phones_popup_show = [] {
+            popup_shown = true;
+            record("popup show");
+        };
+        surface_hooks.phones_popup_pinned = [] { return popup_pinned; };
+        surface_hooks.phones_popup_pin = [](bool pin) {
+            popup_shown = popup_pinned = pin;
+            record(pin ? "popup pin" : "popup hide");
         };
         surface_hooks.phones_step = [](int delta) { record("phones " + std::to_string(delta)); };
         surface_hooks.scene_call = [](int i) {

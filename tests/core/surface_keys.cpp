@@ -173,7 +173,7 @@ TEST_F(SurfaceTest, SceneKeyLockIgnoresSceneKeysWithAMessage) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "scene key is locked!\nscene key is locked!\n");
     EXPECT_TRUE(calls.empty());
     key(74);  // other keys still work
-    EXPECT_EQ(calls, (Calls{"popup show"}));
+    EXPECT_EQ(calls, (Calls{"popup pin"}));
 }
 
 TEST_F(SurfaceTest, KeysAreIgnoredWhileLockedOrBlinking) {
@@ -208,13 +208,20 @@ TEST_F(SurfaceTest, PageKeys) {
     EXPECT_EQ(calls, (Calls{"player 5"}));
 }
 
-TEST_F(SurfaceTest, HeadphoneKeyTogglesThePopupAndItsLamp) {
+TEST_F(SurfaceTest, HeadphoneKeyTogglesPinningAndItsLamp) {
     key(74);
-    EXPECT_TRUE(popup_shown);
+    EXPECT_TRUE(popup_pinned);
     EXPECT_TRUE(lamp_is_on(6));
     key(74);
     EXPECT_FALSE(popup_shown);
     EXPECT_FALSE(lamp_is_on(6));
+
+    // Shown by the level encoder, not pinned: the key pins it instead of hiding it.
+    popup_shown = true;
+    calls.clear();
+    key(74);
+    EXPECT_EQ(calls, (Calls{"popup pin"}));
+    EXPECT_TRUE(lamp_is_on(6));
 }
 
 TEST_F(SurfaceTest, LockKeyForcesTheLockAndLightsItsLamp) {

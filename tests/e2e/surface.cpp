@@ -18,7 +18,7 @@ bool popup_shown = false;
 TEST_F(ProgramTest, SurfaceEventsBecomeWritesThatReachTheDevice) {
     start();
     ASSERT_TRUE(wait_full_read());
-    surface_hooks.phones_popup_show = [](bool show) { popup_shown = show; };
+    surface_hooks.phones_popup_show = [] { popup_shown = true; };
     const uint16_t on0 = slot_of(KIND_INPUT, 0, CODE_ON);
     const uint16_t fader3 = slot_of(KIND_INPUT, 3, CODE_FADER);
     const uint16_t phones = dc_get(SLOT_PHONES_LEVEL);

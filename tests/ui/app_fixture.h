@@ -19,6 +19,7 @@
 #include "core/sync_state.h"
 #include "event_loop.h"
 #include "kit_pointer.h"
+#include "long_press.h"
 #include "program_core.h"
 #include "save_picture.h"
 #include "sim_process.h"
@@ -133,7 +134,9 @@ protected:
     }
 
     void layout() { kobject_update_layout(display()); }
-    QPoint centre_of(QWidget* w) const { return w->mapTo(window_.get(), w->rect().center()); }
+    // Where a point of w lies in the window, through the display's scale.
+    QPoint in_window(QWidget* w, QPoint p) const { return window_->from_display(w->mapTo(display(), p)); }
+    QPoint centre_of(QWidget* w) const { return in_window(w, w->rect().center()); }
     void click(QWidget* w) {
         layout();
         KitPointer(*window_).click(centre_of(w));
@@ -143,14 +146,14 @@ protected:
         layout();
         KitPointer pointer(*window_);
         pointer.press(centre_of(w));
-        run_for(KObject::kLongPressMs + 200);
+        EXPECT_TRUE(wait_long_press(qobject_cast<KObject*>(w)));
         pointer.release(centre_of(w));
     }
     // Pressed at from, moved by dy in steps, let go there.
     void drag(QWidget* w, QPoint from, int dy) {
         layout();
         KitPointer pointer(*window_);
-        const QPoint start = w->mapTo(window_.get(), from);
+        const QPoint start = in_window(w, from);
         pointer.press(start);
         for (int step = 1; step <= 4; ++step) pointer.move(start + QPoint(0, dy * step / 4));
         pointer.release(start + QPoint(0, dy));

@@ -14,9 +14,11 @@
 #include "core/slot_address.h"
 #include "core/slots.h"
 #include "core/surface.h"
+#include "ui/kit/layers.h"
 #include "ui/screens/scr_edit_cont_state.h"
 #include "ui/screens/scr_footer.h"
 #include "ui/screens/scr_icon.h"
+#include "ui/screens/scr_offline_banner.h"
 #include "ui/screens/scr_phones_popup.h"
 #include "ui/screens/scr_text_entry.h"
 #include "ui/widgets/wdg_button.h"
@@ -48,7 +50,7 @@ protected:
     // A press on the strip's own padding, where no control of it lies.
     void select(WdgInputStrip* s) {
         layout();
-        KitPointer(*window_).click(s->mapTo(window_.get(), QPoint(2, s->height() / 2)));
+        KitPointer(*window_).click(in_window(s, QPoint(2, s->height() / 2)));
     }
 
     bool device_has(uint16_t slot, unsigned value) {
@@ -348,6 +350,27 @@ TEST_F(AppMixing, StatusIconsTurnRedWhenTheDeviceFallsSilent) {
     EXPECT_TRUE(dev_list_is_open());
 }
 
+TEST_F(AppMixing, MetersFallAndABannerShowsWhileTheDeviceIsSilent) {
+    ASSERT_NO_FATAL_FAILURE(start_connected());
+    WdgMeter* strip_meter = strip(0)->meter(0);
+    WdgMeter* bridge_meter = scr_footer_panel->findChildren<WdgMeter*>()[0];  // input 1
+    EXPECT_EQ(sim().command("signal 0 20"), "ok");
+    ASSERT_TRUE(
+        run_until([&] { return wdg_meter_get_level(strip_meter) == 120 && wdg_meter_get_level(bridge_meter) == 120; },
+                  DEVICE_MS));
+    EXPECT_FALSE(scr_offline_banner_shown());
+
+    EXPECT_EQ(sim().command("silence 30000"), "ok");
+    ASSERT_TRUE(run_until([] { return !sync_online(); }, OFFLINE_MS));
+    EXPECT_TRUE(run_until(scr_offline_banner_shown, 1000));
+    EXPECT_TRUE(run_until(
+        [&] { return wdg_meter_get_level(strip_meter) == 0 && wdg_meter_get_level(bridge_meter) == 0; }, DEVICE_MS));
+    auto* banner = top_layer()->findChild<KLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->text(), "Disconnected");
+    save_picture("app_offline", "channel_page");
+}
+
 // The device's own keys and encoders drive the pages as the screen's do.
 TEST_F(AppMixing, SurfaceKeysAndEncodersReachThePages) {
     ASSERT_NO_FATAL_FAILURE(start_connected());
@@ -374,6 +397,27 @@ TEST_F(AppMixing, SurfaceKeysAndEncodersReachThePages) {
     EXPECT_TRUE(run_until([&] { return sim().value(SLOT_PHONES_LEVEL) != before; }, DEVICE_MS));
     EXPECT_EQ(sim().value(SLOT_PHONES_LEVEL), dc_get(SLOT_PHONES_LEVEL));
     EXPECT_LT(dc_get(SLOT_PHONES_LEVEL), before);
+}
+
+TEST_F(AppMixing, LevelEncoderPopupHidesByItselfAndTheHeadphoneKeyPinsIt) {
+    ASSERT_NO_FATAL_FAILURE(start_connected());
+    constexpr int KEY_PHONES = 74;
+    constexpr int HIDE_WAIT_MS = 10000;  // the 2 s auto-hide on a slow machine
+    EXPECT_EQ(sim().command("encoder 1 1"), "ok");
+    ASSERT_TRUE(run_until(scr_phones_popup_shown, DEVICE_MS));
+    EXPECT_FALSE(scr_phones_popup_is_pinned());
+    EXPECT_TRUE(run_until([] { return !scr_phones_popup_shown(); }, HIDE_WAIT_MS));
+
+    // The key pins it: encoder steps then leave it up until the key comes again.
+    EXPECT_EQ(sim().command("key " + std::to_string(KEY_PHONES)), "ok");
+    ASSERT_TRUE(run_until(scr_phones_popup_is_pinned, DEVICE_MS));
+    const uint16_t level = dc_get(SLOT_PHONES_LEVEL);
+    EXPECT_EQ(sim().command("encoder 1 -1"), "ok");
+    ASSERT_TRUE(run_until([&] { return dc_get(SLOT_PHONES_LEVEL) != level; }, DEVICE_MS));
+    EXPECT_TRUE(scr_phones_popup_is_pinned());
+    EXPECT_TRUE(scr_phones_popup_shown());
+    EXPECT_EQ(sim().command("key " + std::to_string(KEY_PHONES)), "ok");
+    EXPECT_TRUE(run_until([] { return !scr_phones_popup_shown(); }, DEVICE_MS));
 }
 
 }  // namespace

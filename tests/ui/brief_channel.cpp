@@ -1,13 +1,17 @@
+#include <QFontMetrics>
 #include <QString>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "core/channel_links.h"
+#include "core/level_bits.h"
 #include "core/meters.h"
 #include "core/slots.h"
 #include "tests/ui/brief_channel_fixture.h"
 #include "tests/ui/event_loop.h"
+#include "tests/ui/long_press.h"
+#include "ui/kit/ui_font.h"
 #include "ui/screens/scr_hooks.h"
 #include "ui/screens/scr_meter_bridge_level.h"
 #include "ui/screens/scr_text_entry.h"
@@ -18,6 +22,7 @@
 #include "ui/widgets/wdg_pan_bar.h"
 #include "ui/widgets/wdg_send_panel.h"
 #include "ui/widgets/wdg_strip.h"
+#include "values/val_format.h"
 #include "values/val_types.h"
 
 namespace {
@@ -211,6 +216,9 @@ TEST_F(BriefChannel, MainSoloWritesItsOwnCodeAndClearsTheOther) {
         EXPECT_EQ(dc_get(slot_of(KIND_AUX, c.channel, c.own)), 0x8000 | 1200);
         EXPECT_EQ(dc_get(slot_of(KIND_AUX, c.channel, c.other)), 0);
         EXPECT_TRUE(st()->main[c.side].solo->is_checked());
+        // Lit in the same green as every other S.
+        EXPECT_EQ(st()->main[c.side].solo->resolved_style().bg_color,
+                  strip(0)->solo()->style(KState::Checked).bg_color);
         tap(st()->main[c.side].solo);
         EXPECT_EQ(dc_get(slot_of(KIND_AUX, c.channel, c.own)), 0x8000);
         EXPECT_FALSE(st()->main[c.side].solo->is_checked());
@@ -240,6 +248,47 @@ TEST_F(BriefChannel, FaderDragWritesTheFaderSlot) {
     pointer_release(f, knob.center() - QPoint(0, 60));
     EXPECT_GT(dc_get(slot), before);
     EXPECT_EQ(dc_get(slot), uint16_t(val_from_display(15, wdg_fader_get_value(f))));
+}
+
+TEST_F(BriefChannel, DeviceChangesWaitWhileTheFingerHoldsAFader) {
+    struct Case {
+        const char* name;
+        WdgFader* fader;
+        KLabel* level;
+        uint16_t slot;
+    } cases[] = {
+        {"input", strip(2)->fader(), strip(2)->level(), slot_of(KIND_INPUT, 2, CODE_FADER)},
+        {"main", st()->main[0].fader, st()->main[0].value, slot_of(KIND_AUX, MAIN_L, CODE_FADER)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        kobject_update_layout(page.get());
+        const QPoint knob = c.fader->knob_rect().center();
+        pointer_press(c.fader, knob);
+        pointer_move(c.fader, knob - QPoint(0, 40));
+        const QString held_text = c.level->text();
+        const QRect held_knob = c.fader->knob_rect();
+        dc_set_notify(c.slot, LEVEL_UNITY + 55);  // another client moves it
+        EXPECT_EQ(c.level->text(), held_text);
+        EXPECT_EQ(c.fader->knob_rect(), held_knob);
+        pointer_release(c.fader, knob - QPoint(0, 40));
+        EXPECT_EQ(c.level->text(), QString(val_format_slot(c.slot)));
+        EXPECT_NE(c.fader->knob_rect(), held_knob);
+    }
+}
+
+TEST_F(BriefChannel, LongNamesShowTheirStartOnOneLineWithoutScrolling) {
+    kobject_update_layout(page.get());
+    WdgButton* name = strip(0)->name();
+    const QRect button = name->rect();
+    wdg_input_strip_set_name(strip(0), "Lead vocal left microphone");
+    kobject_update_layout(page.get());
+    KLabel* label = name->label();
+    EXPECT_EQ(name->rect(), button);
+    EXPECT_TRUE(button.contains(label->geometry())) << label->geometry().width() << " in " << button.width();
+    EXPECT_EQ(label->height(), QFontMetrics(ui_font(label->resolved_style().text_font)).height());
+    EXPECT_EQ(label->long_mode(), KLongMode::Dot);
+    EXPECT_FALSE(name->is_scrollable());
 }
 
 TEST_F(BriefChannel, StoreChangesReachTheVisibleStripOnly) {
@@ -319,7 +368,7 @@ TEST_F(BriefChannel, MetersRiseAtOnceAndFallTenPerTick) {
     const MeterRef ref = meter_slot(KIND_INPUT, 3);
     dc_store_raw(uint16_t(ref.slot), uint16_t(uint8_t(20)) << 8);  // input 4 is the high byte
     bc_meters_tick(st(), false);
-    EXPECT_EQ(wdg_meter_get_level(strip(3)->meter(0)), 0);  // offline: nothing moves
+    EXPECT_EQ(wdg_meter_get_level(strip(3)->meter(0)), 0);  // offline: the reading is stale
     bc_meters_tick(st(), true);
     EXPECT_EQ(wdg_meter_get_level(strip(3)->meter(0)), 120);
     dc_store_raw(uint16_t(ref.slot), uint16_t(uint8_t(-40)) << 8);
@@ -327,6 +376,12 @@ TEST_F(BriefChannel, MetersRiseAtOnceAndFallTenPerTick) {
     EXPECT_EQ(wdg_meter_get_level(strip(3)->meter(0)), 110);
     for (int i = 0; i < 20; ++i) bc_meters_tick(st(), true);
     EXPECT_EQ(wdg_meter_get_level(strip(3)->meter(0)), 0);
+
+    // Gone offline with a loud reading still stored: it falls as after silence.
+    dc_store_raw(uint16_t(ref.slot), uint16_t(uint8_t(20)) << 8);
+    bc_meters_tick(st(), true);
+    bc_meters_tick(st(), false);
+    EXPECT_EQ(wdg_meter_get_level(strip(3)->meter(0)), 110);
 }
 
 TEST_F(BriefChannel, AuxMetersAddTheFaderGain) {
@@ -360,7 +415,7 @@ TEST_F(BriefChannel, RenameSendsTheNameAndEmptyRestoresTheDefault) {
             kobject_update_layout(page.get());
             KObject* name = c.name(st());
             pointer_press(name, name->rect().center());
-            run_for(KObject::kLongPressMs + 100);
+            EXPECT_TRUE(wait_long_press(name));
             pointer_release(name, name->rect().center());
             scr_text_entry_commit();
             const std::string expect = *text ? text : c.fallback;

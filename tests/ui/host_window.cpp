@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWheelEvent>
+#include <cstdlib>
 #include <vector>
 
+#include "tests/ui/kit_pointer.h"
+#include "ui/kit/kobject.h"
 #include "ui/kit/layers.h"
 #include "ui/platform/linux/host_window.h"
 #include "ui/platform/linux/key_map.h"
@@ -31,6 +34,82 @@ TEST(HostWindow, ShowsCentredWhenTheScreenHoldsItElseMaximised) {
     HostWindow small;
     small.show_fitting(QRect(0, 0, 1366, 768));
     EXPECT_TRUE(small.isMaximized());
+}
+
+TEST(HostWindowScale, TheDisplayFillsAnyWindowWithItsAspectKept) {
+    struct Case {
+        QSize window;
+        double scale;
+        QPoint origin;  // where the display's top left lands
+    } cases[] = {
+        {{1280, 800}, 1.0, {0, 0}},
+        {{1920, 1080}, 1.35, {96, 0}},      // wider: bars left and right
+        {{1920, 1200}, 1.5, {0, 0}},        // the same aspect
+        {{1000, 1000}, 0.78125, {0, 187}},  // taller: bars above and below
+    };
+    HostWindow window;
+    ASSERT_TRUE(kit_show(window));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window.width());
+        window.resize(c.window);
+        ASSERT_TRUE(run_until([&] { return window.size() == c.window; }, 1000));
+        EXPECT_DOUBLE_EQ(window.display_scale(), c.scale);
+        EXPECT_LE((window.from_display(QPoint(0, 0)) - c.origin).manhattanLength(), 1);
+        const QPoint end = window.from_display(QPoint(1280, 800));
+        EXPECT_LE(std::abs(end.x() - (c.origin.x() + int(1280 * c.scale))), 1);
+        EXPECT_LE(std::abs(end.y() - (c.origin.y() + int(800 * c.scale))), 1);
+        EXPECT_EQ(window.display()->size(), QSize(1280, 800));  // the layout still sees the mixer's screen
+    }
+}
+
+TEST(HostWindowScale, PointerEventsLandOnTheControlUnderThemAtAnyScale) {
+    HostWindow window;
+    auto* button = new KObject(window.display());
+    button->set_size(100, 50);
+    button->set_pos(1000, 700);
+    new KLabel(button, "label");  // presses on it pass to the button
+    int clicks = 0;
+    QObject::connect(button, &KObject::shortClicked, [&clicks] { ++clicks; });
+    ASSERT_TRUE(kit_show(window));
+    for (QSize size : {QSize(1920, 1080), QSize(900, 800), QSize(1280, 800)}) {
+        SCOPED_TRACE(size.width());
+        window.resize(size);
+        ASSERT_TRUE(run_until([&] { return window.size() == size; }, 1000));
+        kobject_update_layout(window.display());
+        clicks = 0;
+        KitPointer pointer(window);
+        pointer.click(window.from_display(QPoint(1050, 725)));
+        EXPECT_EQ(clicks, 1);
+        pointer.click(window.from_display(QPoint(1050, 690)));  // just above it
+        pointer.click(window.from_display(QPoint(990, 725)));   // just left of it
+        EXPECT_EQ(clicks, 1);
+        // The native field lies on the display and scales with it.
+        NativeEdit* edit = window.native_edit();
+        edit->show_at(100, 200, 300, 40, "x");
+        EXPECT_EQ(edit->parentWidget(), window.display());
+        edit->hide();
+    }
+}
+
+TEST(HostWindowScale, DragScrollingFollowsTheFingerAtAnyScale) {
+    HostWindow window;
+    auto* list = new KObject(window.display());
+    list->set_size(400, 300);
+    list->set_pos(400, 200);
+    auto* content = new KObject(list);
+    content->set_size(400, 2000);
+    ASSERT_TRUE(kit_show(window));
+    window.resize(1920, 1080);  // 1.35 display pixels a window pixel
+    ASSERT_TRUE(run_until([&] { return window.size() == QSize(1920, 1080); }, 1000));
+    kobject_update_layout(window.display());
+    // Pressed, 20 display pixels to start the scroll, then 100 more.
+    KitPointer pointer(window);
+    const QPoint at = window.from_display(QPoint(600, 450));
+    pointer.press(at);
+    pointer.move(window.from_display(QPoint(600, 430)));
+    pointer.move(window.from_display(QPoint(600, 330)));
+    pointer.release(window.from_display(QPoint(600, 330)));
+    EXPECT_NEAR(list->scroll_offset().y(), 100, 1);
 }
 
 TEST(KeyMap, NavigationEditingAndLetterKeys) {

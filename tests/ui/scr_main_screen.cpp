@@ -3,10 +3,15 @@
 #include "core/dc_hooks.h"
 #include "core/slot_address.h"
 #include "core/slots.h"
+#include "tests/ui/kit_pointer.h"
+#include "tests/ui/save_picture.h"
 #include "tests/ui/scr_fixture.h"
+#include "ui/kit/layers.h"
 #include "ui/screens/scr_brief_cont_state.h"
 #include "ui/screens/scr_icon.h"
+#include "ui/screens/scr_offline_banner.h"
 #include "ui/widgets/wdg_button.h"
+#include "values/i18n.h"
 
 namespace {
 
@@ -92,6 +97,40 @@ TEST_F(ScrMain, NavigationHighlightsItsTab) {
     EXPECT_EQ(checked_tab(), 2);
     EXPECT_EQ(scr_current_bank, 2);
     EXPECT_EQ(record(SCR_PAGE_BRIEF_CHANNEL).params.back(), 20);
+}
+
+TEST_F(ScrMain, OfflineBannerInBothLanguagesLetsTouchesThrough) {
+    layers_attach(&display);
+    i18n_init(i18n_languages);
+    for (auto [lang, text] : {std::pair{"en", "Disconnected"}, std::pair{"zh-cn", "已断开"}}) {
+        SCOPED_TRACE(lang);
+        ASSERT_EQ(i18n_set_locale(lang), 0);
+        core_ui_hooks.show_online(false);
+        ASSERT_TRUE(scr_offline_banner_shown());
+        auto* banner = top_layer()->findChild<KLabel*>(QString(), Qt::FindDirectChildrenOnly);
+        EXPECT_EQ(banner->text(), QString::fromUtf8(text));
+        kobject_update_layout(&display);
+        EXPECT_EQ(banner->mapTo(&display, QPoint(0, 0)).y(), 6);
+        EXPECT_LE(std::abs(banner->geometry().center().x() - display.width() / 2), 1);
+        save_picture(&display, "scr_render", QString("offline_banner_") + lang);
+        core_ui_hooks.show_online(true);
+        EXPECT_FALSE(scr_offline_banner_shown());
+    }
+    i18n_set_locale("en");
+
+    // A press on the banner reaches the tab underneath.
+    core_ui_hooks.show_online(false);
+    kobject_update_layout(&display);
+    auto* banner = top_layer()->findChild<KLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    const QPoint at = banner->mapTo(&display, banner->rect().center());
+    int under = -1;
+    for (int i = 0; i < SCR_TAB_COUNT; ++i)
+        if (QRect(brief()->tabs[i]->mapTo(&display, QPoint(0, 0)), brief()->tabs[i]->size()).contains(at)) under = i;
+    ASSERT_GE(under, 0);
+    ASSERT_NE(checked_tab(), under);
+    KitPointer(display).click(at);
+    EXPECT_EQ(checked_tab(), under);
+    core_ui_hooks.show_online(true);
 }
 
 TEST_F(ScrMain, StatusIconFollowsTheLinkAndOpensTheDeviceList) {

@@ -133,15 +133,15 @@ TEST_F(MeterBridge, ReadingsPerChannelKind) {
     EXPECT_EQ(level(MAIN_R), 70);
 }
 
-TEST_F(MeterBridge, OfflineKeepsLevelsAndAsksNothing) {
+TEST_F(MeterBridge, OfflineMetersFallToNothingAndAskNothing) {
     set_meter_byte(KIND_INPUT, 0, 20);
     tick();
     sync_state().online = false;
     dc_pending_reads().clear();
-    set_meter_byte(KIND_INPUT, 0, -128);
-    tick();
-    tick();
-    EXPECT_EQ(level(0), 120);
+    tick();  // the stored reading is stale now: it is not shown
+    EXPECT_EQ(level(0), 110);
+    for (int i = 0; i < 11; ++i) tick();
+    EXPECT_EQ(level(0), 0);
     EXPECT_FALSE(dc_pending_reads().any());
 }
 
@@ -257,6 +257,26 @@ TEST_F(PhonesPopup, ShowsLevelAndHidesAfterTwoSeconds) {
     for (int i = 0; i < 5 && timer; ++i) QApplication::processEvents();
     EXPECT_FALSE(scr_phones_popup_shown());
     EXPECT_EQ(auto_hide(), nullptr);
+}
+
+TEST_F(PhonesPopup, NeverHidesUnderAFingerOnItsFader) {
+    scr_phones_popup_show();
+    kobject_update_layout(&display);
+    WdgFader* fader = box()->findChild<WdgFader*>();
+    const QPoint knob = fader->knob_rect().center();
+    pointer_press(fader, knob);
+    ASSERT_TRUE(fader->is_dragging());
+    QPointer<QTimer> timer = auto_hide();
+    timer->start(0);  // the 2 s are up while the finger holds still
+    QApplication::processEvents();
+    EXPECT_TRUE(scr_phones_popup_shown());
+    ASSERT_NE(auto_hide(), nullptr);
+    EXPECT_EQ(auto_hide()->interval(), 2000);
+    EXPECT_TRUE(auto_hide()->isActive());
+    pointer_release(fader, knob);
+    auto_hide()->start(0);
+    for (int i = 0; i < 5 && scr_phones_popup_shown(); ++i) QApplication::processEvents();
+    EXPECT_FALSE(scr_phones_popup_shown());
 }
 
 TEST_F(PhonesPopup, PinnedStaysUntilHidden) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "tests/ui/event_loop.h"
+#include "tests/ui/long_press.h"
 #include "tests/ui/util_pointer.h"
 #include "ui/kit/kobject.h"
 #include "ui/widgets/wdg_strip_base.h"
@@ -14,9 +15,9 @@ inline void press(QWidget* w) { pointer_press(w, w->rect().center()); }
 inline void release(QWidget* w) { pointer_release(w, w->rect().center()); }
 inline void click(QWidget* w) { pointer_tap(w, w->rect().center()); }
 
-inline void long_press(QWidget* w) {
+inline void long_press(KObject* w) {
     press(w);
-    run_for(KObject::kLongPressMs + 100);
+    EXPECT_TRUE(wait_long_press(w));
     release(w);
 }
 

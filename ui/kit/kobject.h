@@ -159,6 +159,7 @@ private:
     void cancel_press();
     void pass_through(QMouseEvent* e);
     void forward(QMouseEvent* e);
+    QPoint finger_point(QMouseEvent* e) const;
     bool start_scroll(QPoint drag);
     KObject* scroll_target(Qt::Orientation axis) const;
     void drag_scroll(QMouseEvent* e);
@@ -177,7 +178,7 @@ private:
     bool scrollable_ = true, scroll_chain_ = true;
     bool style_pending_ = false, layout_pending_ = false;
     QTimer long_press_;
-    QPoint press_global_;
+    QPoint press_global_;      // the press in finger_point's pixels
     bool forwarding_ = false;  // this press was passed to forward_to_
     QPointer<QWidget> forward_to_;
     QPointer<KObject> scrolling_;  // the object this press scrolls

@@ -33,7 +33,7 @@ void KObject::mouseMoveEvent(QMouseEvent* e) {
     } else if (scrolling_) {
         drag_scroll(e);
     } else if (pressed_) {
-        if (!start_scroll(e->globalPosition().toPoint() - press_global_)) emit pressing(e->position().toPoint());
+        if (!start_scroll(finger_point(e) - press_global_)) emit pressing(e->position().toPoint());
     } else {
         e->ignore();
     }
@@ -54,10 +54,14 @@ void KObject::mouseReleaseEvent(QMouseEvent* e) {
     }
 }
 
+// In the top level's own pixels (the display's when the window shows it
+// scaled), so that a scroll follows the finger at any scale.
+QPoint KObject::finger_point(QMouseEvent* e) const { return mapTo(window(), e->position().toPoint()); }
+
 void KObject::start_press(QMouseEvent* e) {
     pressed_ = true;
     long_sent_ = false;
-    press_global_ = e->globalPosition().toPoint();
+    press_global_ = finger_point(e);
     long_press_.start();
     request_refresh();
     emit pressed(e->position().toPoint());
@@ -138,7 +142,7 @@ KObject* KObject::scroll_target(Qt::Orientation axis) const {
 }
 
 void KObject::drag_scroll(QMouseEvent* e) {
-    const QPoint moved = e->globalPosition().toPoint() - scroll_anchor_;
+    const QPoint moved = finger_point(e) - scroll_anchor_;
     const QPoint along = scroll_axis_ == Qt::Horizontal ? QPoint(moved.x(), 0) : QPoint(0, moved.y());
     scrolling_->scroll_to(scroll_start_ - along);
 }

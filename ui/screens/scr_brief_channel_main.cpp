@@ -10,6 +10,7 @@
 #include "ui/widgets/wdg_button.h"
 #include "ui/widgets/wdg_fader.h"
 #include "ui/widgets/wdg_image.h"
+#include "ui/widgets/wdg_level_label.h"
 #include "ui/widgets/wdg_strip_base.h"
 #include "values/i18n.h"
 #include "values/val_format.h"
@@ -42,7 +43,7 @@ void build_side(ScrBriefChannelState* st, KObject* row, int side) {
     wdg_button_set_text(m.mute, "M");
     wdg_button_set_text(m.solo, "S");
     wdg_button_set_scheme(m.mute, 1);
-    wdg_button_set_scheme(m.solo, 0);
+    wdg_button_set_scheme(m.solo, 3);
     for (WdgButton* b : {m.mute, m.solo}) {
         b->set_size(LV_PCT(90), 48);
         b->set_min_width(48);
@@ -57,6 +58,7 @@ void build_side(ScrBriefChannelState* st, KObject* row, int side) {
     m.value->set_width(LV_PCT(100));
     m.value->style().set_pad_ver(8).set_bg_color(0x5AEB).set_bg_grad_color(0x3186).set_bg_grad(true).set_bg_opa(255);
     m.value->style().set_radius(4).set_text_color(0xFFFF).set_text_font(16).set_text_align(KTextAlign::Center);
+    wdg_level_label_follow(m.value, m.fader);
     const int ch = MAIN_SIDE[side];
     QObject::connect(m.mute, &KObject::shortClicked, m.mute, [ch] { scr_toggle_on(slot_of(KIND_AUX, ch, CODE_ON)); });
     QObject::connect(m.solo, &KObject::valueChanged, m.solo,
@@ -106,7 +108,7 @@ bool bc_main_param(ScrBriefChannelState* st, uint16_t slot, uint16_t value) {
         BcMainSide& m = st->main[side];
         if (slot == slot_of(KIND_AUX, ch, 62)) {
             wdg_fader_set_value(m.fader, float(val_slot_display(slot)));
-            m.value->set_text(val_format_slot(slot));
+            wdg_level_label_show_fader(m.value, m.fader);
         } else if (slot == slot_of(KIND_AUX, ch, 64)) {
             wdg_set_lit(m.mute, value == 0);
         } else if (slot == solo_slot(KIND_AUX, ch)) {

@@ -1,5 +1,4 @@
 #include <QTimer>
-#include <algorithm>
 
 #include "core/channel_links.h"
 #include "core/dc_store.h"
@@ -10,20 +9,21 @@
 #include "scr_meter_bridge_level.h"
 #include "ui/widgets/wdg_input_strip.h"
 #include "ui/widgets/wdg_meter.h"
+#include "values/meter_release.h"
 
 namespace {
 
 constexpr int METER_PERIOD_MS = 100;
-constexpr int METER_FALL = 10;  // most a meter drops in one tick
 
 uint8_t meter_byte(uint16_t word, int byte) { return uint8_t(byte ? word >> 8 : word & 0xFF); }
 
-void show_level(WdgMeter* meter, int db) {
-    const int target = scr_meter_segments(db) * 10;
-    wdg_meter_set_level(meter, std::max(wdg_meter_get_level(meter) - METER_FALL, target));
+// Offline the stored readings are stale: the meters fall to nothing.
+void show_level(WdgMeter* meter, int db, bool online) {
+    const int segments = online ? scr_meter_segments(db) : 0;
+    wdg_meter_set_level(meter, meter_release(wdg_meter_get_level(meter), segments));
 }
 
-void update_strip(ScrBriefChannelState* st, int s) {
+void update_strip(ScrBriefChannelState* st, int s, bool online) {
     const BcAssign& a = st->assign[s];
     const MeterRef ref = meter_slot(a.kind, a.channel);
     if (ref.slot < 0) return;
@@ -31,16 +31,16 @@ void update_strip(ScrBriefChannelState* st, int s) {
     const uint8_t byte = meter_byte(word, ref.byte);
     const int db =
         a.kind == KIND_AUX ? meter_level_db(byte, dc_get(slot_of(a.kind, a.channel, CODE_FADER))) : int8_t(byte);
-    show_level(st->strips[s]->meter(0), db);
-    if (is_digi_pair(a.kind, a.channel)) show_level(st->strips[s]->meter(1), int8_t(meter_byte(word, 1 - ref.byte)));
+    show_level(st->strips[s]->meter(0), db, online);
+    if (is_digi_pair(a.kind, a.channel))
+        show_level(st->strips[s]->meter(1), int8_t(meter_byte(word, 1 - ref.byte)), online);
 }
 
 }  // namespace
 
 void bc_meters_tick(ScrBriefChannelState* st, bool online) {
-    if (!online) return;
     for (int s = 0; s < BC_STRIPS; ++s)
-        if (st->assign[s].assigned && st->strips[s]->isVisible()) update_strip(st, s);
+        if (st->assign[s].assigned && st->strips[s]->isVisible()) update_strip(st, s, online);
 }
 
 void bc_meters_start(ScrBriefChannelState* st) {

@@ -139,8 +139,8 @@ void scr_meter_bridge_poll() {
         if (!e.meter) continue;
         const MeterRef ref = meter_slot(e.kind, e.channel);
         if (ask) dc_request(uint16_t(ref.slot));
-        if (!online) continue;
-        const int segments = scr_meter_segments(scr_meter_bridge_level(e.kind, e.channel));
+        // Offline the stored readings are stale: the meters fall to nothing.
+        const int segments = online ? scr_meter_segments(scr_meter_bridge_level(e.kind, e.channel)) : 0;
         wdg_meter_set_level(e.meter, meter_release(wdg_meter_get_level(e.meter), segments));
     }
 }

@@ -64,11 +64,19 @@ void refresh() {
 
 void stop_auto_hide() { delete popup.auto_hide.data(); }
 
+// Never hides under a finger on its fader: the time starts again instead.
+void auto_hide_due() {
+    if (popup.fader->is_dragging())
+        popup.auto_hide->start(AUTO_HIDE_MS);
+    else
+        scr_phones_popup_hide();
+}
+
 void restart_auto_hide() {
     if (!popup.auto_hide) {
         popup.auto_hide = new QTimer(popup.box);
         popup.auto_hide->setSingleShot(true);
-        QObject::connect(popup.auto_hide.data(), &QTimer::timeout, popup.box.data(), &scr_phones_popup_hide);
+        QObject::connect(popup.auto_hide.data(), &QTimer::timeout, popup.box.data(), &auto_hide_due);
     }
     popup.auto_hide->start(AUTO_HIDE_MS);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "scr_icon.h"
+#include "scr_offline_banner.h"
 
 namespace {
 
@@ -40,4 +41,5 @@ void scr_show_online(bool online) {
     online_now = online;
     drop_deleted();
     for (const Watched& w : watched) show(w.icon, w.look, online);
+    scr_offline_banner_show(!online);
 }

@@ -14,9 +14,14 @@ WdgDynGraph::WdgDynGraph(QWidget* parent, const EqAxisEntry* x_axis, int x_count
 }
 
 void WdgDynGraph::set_transfer(const DynTransfer& t) {
+    if (held_.hold(dragging(), t)) return;
     t_ = t;
     place_points();
     update();
+}
+
+void WdgDynGraph::show_held() {
+    if (const auto t = held_.take()) set_transfer(*t);
 }
 
 void WdgDynGraph::set_interactive(bool on) {
@@ -71,19 +76,19 @@ void wdg_dyn_graph_set_interactive(WdgDynGraph* graph, bool on) { graph->set_int
 void wdg_dyn_graph_set_trace_color(WdgDynGraph* graph, uint16_t color) { graph->set_trace_color(color); }
 
 void wdg_dyn_graph_set_threshold(WdgDynGraph* graph, double threshold) {
-    DynTransfer t = graph->transfer();
+    DynTransfer t = graph->latest();
     t.threshold = threshold;
     graph->set_transfer(t);
 }
 
 void wdg_dyn_graph_set_ratio(WdgDynGraph* graph, double ratio) {
-    DynTransfer t = graph->transfer();
+    DynTransfer t = graph->latest();
     t.ratio = ratio;
     graph->set_transfer(t);
 }
 
 void wdg_dyn_graph_set_gain(WdgDynGraph* graph, double gain) {
-    DynTransfer t = graph->transfer();
+    DynTransfer t = graph->latest();
     t.gain = gain;
     graph->set_transfer(t);
 }

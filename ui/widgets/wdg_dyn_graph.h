@@ -2,6 +2,7 @@
 
 #include "values/dynamics_transfer.h"
 #include "wdg_dyn_graph_plot.h"
+#include "wdg_held.h"
 
 // The compressor's transfer curve (output over input level in dB) with the
 // threshold handle "T" and the ratio handle "R" at the end of the curve. A
@@ -12,6 +13,8 @@ public:
     WdgDynGraph(QWidget* parent, const EqAxisEntry* x_axis, int x_count, const EqAxisEntry* y_axis, int y_count);
 
     const DynTransfer& transfer() const { return t_; }
+    // The value the setters build on: one set during a drag waits for its end.
+    const DynTransfer& latest() const { return held_.latest(t_); }
     void set_transfer(const DynTransfer& t);
     void set_interactive(bool on);
 
@@ -20,9 +23,11 @@ protected:
     void place_points() override;
     int hit(QPoint pos) const override;
     void drag(QPoint pos) override;
+    void show_held() override;
 
 private:
     DynTransfer t_;
+    WdgHeld<DynTransfer> held_;
 };
 
 // Null axes select DYN_AXIS for both.

@@ -23,9 +23,14 @@ WdgEnvGraph::WdgEnvGraph(QWidget* parent, const EqAxisEntry* time_axis, int time
 }
 
 void WdgEnvGraph::set_params(const EnvParams& e) {
+    if (held_.hold(dragging(), e)) return;
     e_ = e;
     place_points();
     update();
+}
+
+void WdgEnvGraph::show_held() {
+    if (const auto e = held_.take()) set_params(*e);
 }
 
 void WdgEnvGraph::place_points() {
@@ -61,25 +66,25 @@ void wdg_env_graph_set_compact(WdgEnvGraph* graph, bool on) { graph->set_compact
 void wdg_env_graph_set_trace_color(WdgEnvGraph* graph, uint16_t color) { graph->set_trace_color(color); }
 
 void wdg_env_graph_set_threshold(WdgEnvGraph* graph, float level) {
-    EnvParams e = graph->params();
+    EnvParams e = graph->latest();
     e.level = level;
     graph->set_params(e);
 }
 
 void wdg_env_graph_set_attack(WdgEnvGraph* graph, int attack) {
-    EnvParams e = graph->params();
+    EnvParams e = graph->latest();
     e.attack = attack;
     graph->set_params(e);
 }
 
 void wdg_env_graph_set_hold(WdgEnvGraph* graph, int hold) {
-    EnvParams e = graph->params();
+    EnvParams e = graph->latest();
     e.hold = hold;
     graph->set_params(e);
 }
 
 void wdg_env_graph_set_release(WdgEnvGraph* graph, int release) {
-    EnvParams e = graph->params();
+    EnvParams e = graph->latest();
     e.release = release;
     graph->set_params(e);
 }

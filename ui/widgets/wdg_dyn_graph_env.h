@@ -2,6 +2,7 @@
 
 #include "values/dynamics_envelope.h"
 #include "wdg_dyn_graph_plot.h"
+#include "wdg_held.h"
 
 // The gate's envelope (level over time): up to the threshold level over the
 // attack ("D"), held until "T", released to the floor. A drag sends
@@ -13,15 +14,19 @@ public:
                 int level_count);
 
     const EnvParams& params() const { return e_; }
+    // The value the setters build on: one set during a drag waits for its end.
+    const EnvParams& latest() const { return held_.latest(e_); }
     void set_params(const EnvParams& e);
 
 protected:
     void place_points() override;
     int hit(QPoint pos) const override;
     void drag(QPoint pos) override;
+    void show_held() override;
 
 private:
     EnvParams e_;
+    WdgHeld<EnvParams> held_;
 };
 
 // Null axes select ENV_LEVEL_AXIS and an unlabelled 0 .. 5000 time axis of as many entries.

@@ -116,5 +116,6 @@ void WdgDynPlot::on_released(QPoint) {
     d_.mode = 0;
     set_scrollable(true);
     set_scroll_chain(true);
+    show_held();
     update();
 }

@@ -62,6 +62,9 @@ protected:
     virtual int hit(QPoint pos) const = 0;
     // Applies a drag of the current mode to the parameters.
     virtual void drag(QPoint pos) = 0;
+    // The drag ended: show what was set while the finger held a handle.
+    virtual void show_held() = 0;
+    bool dragging() const { return d_.mode != 0; }
 
     void resizeEvent(QResizeEvent* e) override;
     void on_style_refreshed() override;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <utility>
 
 #include "ui/kit/ui_font.h"
 #include "ui/kit/wdg_style.h"
@@ -70,6 +71,16 @@ void mark_dirty(WdgEqHandle* h) {
     h->dirty = true;
     h->graph->wake();
 }
+
+void move_freq(WdgEqHandle* h, double freq) {
+    if (store_rounded(freq, &h->freq, &h->freq_r)) mark_dirty(h);
+}
+
+void move_gain(WdgEqHandle* h, double gain) {
+    if (store_rounded(gain, &h->gain, &h->gain_r)) mark_dirty(h);
+}
+
+bool held(const WdgEqHandle* h) { return h->graph->data().selected == h; }
 
 }  // namespace
 
@@ -175,15 +186,19 @@ void WdgEqGraph::on_pressing(QPoint pos) {
     int height = std::clamp(d_.plot.y + d_.plot.h - pos.y(), 0, d_.plot.h - 1);
     EqDragValue v = eq_drag_value(h->kind, d_.columns[column].freq, height, d_.plot.h, d_.gain_min, d_.gain_max);
     int freq_r = h->freq_r, gain_r = h->gain_r;
-    wdg_eq_handle_set_freq(h, v.freq);
-    wdg_eq_handle_set_gain(h, v.gain);
+    move_freq(h, v.freq);
+    move_gain(h, v.gain);
     bool changed = h->freq_r != freq_r || h->gain_r != gain_r;
     update();
     if (changed && d_.callback) d_.callback(this, h, d_.user_data);
 }
 
 void WdgEqGraph::on_released(QPoint) {
-    d_.selected = nullptr;
+    WdgEqHandle* h = std::exchange(d_.selected, nullptr);
+    if (h) {
+        if (const auto f = h->held_freq.take()) move_freq(h, *f);
+        if (const auto g = h->held_gain.take()) move_gain(h, *g);
+    }
     set_scroll_chain(true);
     update();
 }
@@ -253,11 +268,11 @@ void wdg_eq_graph_set_fill_opa(WdgEqGraph* graph, uint8_t opa) {
 }
 
 void wdg_eq_handle_set_freq(WdgEqHandle* handle, double freq) {
-    if (store_rounded(freq, &handle->freq, &handle->freq_r)) mark_dirty(handle);
+    if (!handle->held_freq.hold(held(handle), freq)) move_freq(handle, freq);
 }
 
 void wdg_eq_handle_set_gain(WdgEqHandle* handle, double gain) {
-    if (store_rounded(gain, &handle->gain, &handle->gain_r)) mark_dirty(handle);
+    if (!handle->held_gain.hold(held(handle), gain)) move_gain(handle, gain);
 }
 
 void wdg_eq_handle_set_q(WdgEqHandle* handle, double q) {

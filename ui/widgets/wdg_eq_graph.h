@@ -7,6 +7,7 @@
 #include "ui/kit/kobject.h"
 #include "values/eq_axis.h"
 #include "values/eq_layout.h"
+#include "wdg_held.h"
 
 // The EQ response graph: the summed magnitude response of a high-pass, a
 // low-pass and any number of peaking bands over 14 Hz .. 24 kHz, with handles
@@ -24,6 +25,7 @@ struct WdgEqHandle {
     std::vector<int16_t> response;        // per plot column, hundredths of a dB
     int freq_r = 0, gain_r = 0, q_r = 0;  // the values x 100, rounded
     bool dirty = true;
+    WdgHeld<double> held_freq, held_gain;  // set while the finger holds this handle
 };
 
 using WdgEqHandleCb = void (*)(WdgEqGraph* graph, WdgEqHandle* handle, void* user_data);
@@ -112,7 +114,8 @@ void wdg_eq_graph_set_curve_color(WdgEqGraph* graph, uint16_t color);
 void wdg_eq_graph_set_line(WdgEqGraph* graph, bool on);
 void wdg_eq_graph_set_fill_opa(WdgEqGraph* graph, uint8_t opa);
 
-// Setters change nothing when the value rounds to the same hundredth.
+// Setters change nothing when the value rounds to the same hundredth. While the
+// finger holds the handle, frequency and gain wait and are shown on release.
 void wdg_eq_handle_set_freq(WdgEqHandle* handle, double freq);
 void wdg_eq_handle_set_gain(WdgEqHandle* handle, double gain);
 void wdg_eq_handle_set_q(WdgEqHandle* handle, double q);

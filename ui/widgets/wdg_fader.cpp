@@ -176,6 +176,7 @@ void WdgFader::mouseReleaseEvent(QMouseEvent* e) {
     set_scroll_chain(true);
     if (held_value_) show_value(*std::exchange(held_value_, std::nullopt));
     update();
+    emit settled();
 }
 
 // Moves the knob centre to y; false when the value stays.

@@ -32,6 +32,10 @@ public:
     QRect knob_rect() const;
     bool is_dragging() const { return dragging_; }
 
+signals:
+    // A drag ended; the value shown is final (a value that waited is shown now).
+    void settled();
+
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;

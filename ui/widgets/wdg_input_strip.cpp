@@ -85,6 +85,7 @@ void WdgInputStrip::build_left(KObject* column) {
 void WdgInputStrip::build_right(KObject* column) {
     name_ = wdg_button_create(column);
     name_->set_size(LV_PCT(100), LV_PCT(15));
+    name_->show_names();
     wdg_button_set_text(name_, "CHx");
     build_info_row(column);
     WdgButton* row[3];
@@ -97,6 +98,7 @@ void WdgInputStrip::build_right(KObject* column) {
     build_pan_row(column);
     level_ = wdg_level_label_create(column);
     level_->set_text(QStringLiteral("0dB"));
+    wdg_level_label_follow(level_, fader_);
 }
 
 void WdgInputStrip::build_info_row(KObject* column) {
@@ -171,7 +173,7 @@ void wdg_input_strip_set_comp(WdgInputStrip* strip, bool on) { wdg_set_lit(strip
 
 void wdg_input_strip_set_fader(WdgInputStrip* strip, float db) {
     wdg_fader_set_value(strip->fader(), db);
-    wdg_level_label_show(strip->level(), db);
+    wdg_level_label_show_fader(strip->level(), strip->fader());
 }
 
 void wdg_input_strip_set_gain(WdgInputStrip* strip, float db) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "wdg_bar.h"
+#include "wdg_name_label.h"
 
 WdgLabelButton::WdgLabelButton(QWidget* parent) : KObject(parent) {}
 
@@ -12,7 +13,7 @@ void WdgLabelButton::set_text(const char* text) {
     const bool empty = text[0] == '\0';
     if (!label_) {
         if (empty) return;
-        label_ = new KLabel(this);
+        label_ = names_ ? new WdgNameLabel(this) : new KLabel(this);
         label_->style().set_text_color(0xFFFF).set_text_align(KTextAlign::Center);
         label_->center();
     }
@@ -22,6 +23,11 @@ void WdgLabelButton::set_text(const char* text) {
     }
     label_->set_text(QString::fromUtf8(text));
     label_->show();
+}
+
+void WdgLabelButton::show_names() {
+    names_ = true;
+    set_scrollable(false);
 }
 
 WdgBar* WdgLabelButton::ensure_progress(int height, uint16_t track, uint8_t track_opa, uint16_t indicator) {

@@ -15,6 +15,9 @@ public:
 
     // See wdg_button_set_text.
     void set_text(const char* text);
+    // The label shows a channel name (wdg_name_label.h) and the button never
+    // scrolls; before the first text.
+    void show_names();
     // The bar on first use: full width, the given height, square corners,
     // bottom middle, outside the layout, range 0..100.
     WdgBar* ensure_progress(int height, uint16_t track, uint8_t track_opa, uint16_t indicator);
@@ -22,6 +25,7 @@ public:
 private:
     KLabel* label_ = nullptr;
     WdgBar* bar_ = nullptr;
+    bool names_ = false;
 };
 
 // Either kind of button. An existing label takes the text and is hidden while

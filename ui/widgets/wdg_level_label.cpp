@@ -6,6 +6,7 @@
 #include "ui/kit/kobject.h"
 #include "values/val_format.h"
 #include "values/val_types.h"
+#include "wdg_fader.h"
 
 KLabel* wdg_level_label_create(QWidget* parent) {
     auto* label = new KLabel(parent);
@@ -28,4 +29,12 @@ void wdg_level_label_show(KLabel* label, float db) {
     // Out-of-range values show as the nearest end instead of wrapping the level bits.
     const int stored = std::clamp(val_from_display(VAL_TYPE_FADER, db), 0, int(LEVEL_MASK));
     label->set_text(QString::fromUtf8(val_format(VAL_TYPE_FADER, uint16_t(stored))));
+}
+
+void wdg_level_label_show_fader(KLabel* label, const WdgFader* fader) {
+    wdg_level_label_show(label, wdg_fader_get_value(fader));
+}
+
+void wdg_level_label_follow(KLabel* label, WdgFader* fader) {
+    QObject::connect(fader, &WdgFader::settled, label, [label, fader] { wdg_level_label_show_fader(label, fader); });
 }

@@ -17,6 +17,7 @@ WdgMiniStrip::WdgMiniStrip(QWidget* parent) : WdgStripBase(parent) {
 
     name_ = wdg_button_create(this);
     name_->set_size(LV_PCT(100), LV_PCT(13));
+    name_->show_names();
     wdg_button_set_text(name_, "CHx");
     report_click(name_, WDG_MINI_NAME);
 

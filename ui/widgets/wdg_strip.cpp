@@ -8,6 +8,7 @@
 #include "wdg_button.h"
 #include "wdg_fader.h"
 #include "wdg_level_label.h"
+#include "wdg_name_label.h"
 #include "wdg_strip_fader.h"
 #include "wdg_strip_look.h"
 
@@ -17,8 +18,7 @@ WdgStrip::WdgStrip(QWidget* parent) : WdgStripBase(parent) {
     wdg_strip_look(this, 2);
     wdg_style_flex(this, KFLEX_COLUMN, KFLEX_START, KFLEX_CENTER, KFLEX_CENTER, 8);
 
-    name_ = new KLabel(this, QStringLiteral("CH"));
-    name_->set_width(LV_PCT(100));
+    name_ = new WdgNameLabel(this, QStringLiteral("CH"));
     name_->style().set_pad_top(8).set_text_color(0xFFFF).set_text_align(KTextAlign::Center);
     mute_ = add_button("MUTE", 1, true, WDG_STRIP_MUTE);
     solo_ = add_button("SOLO", 2, true, WDG_STRIP_SOLO);
@@ -55,7 +55,8 @@ void WdgStrip::add_off() {
 void WdgStrip::add_level() {
     if (level_) return;
     level_ = wdg_level_label_create(this);
-    wdg_level_label_show(level_, wdg_fader_get_value(fader_));
+    wdg_level_label_show_fader(level_, fader_);
+    wdg_level_label_follow(level_, fader_);
     level_->show();
 }
 
@@ -88,5 +89,5 @@ void wdg_strip_set_off(WdgStrip* strip, bool on) {
 
 void wdg_strip_set_fader(WdgStrip* strip, float db) {
     wdg_fader_set_value(strip->fader(), db);
-    if (strip->level()) wdg_level_label_show(strip->level(), db);
+    if (strip->level()) wdg_level_label_show_fader(strip->level(), strip->fader());
 }

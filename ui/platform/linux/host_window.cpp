@@ -5,18 +5,29 @@
 
 #include "key_map.h"
 #include "native_edit.h"
+#include "scaled_view.h"
 #include "ui/kit/layers.h"
 
 namespace {
 constexpr int WHEEL_NOTCH = 120;  // angle delta of one notch, in eighths of a degree
 }
 
-HostWindow::HostWindow() : display_(new QWidget(this)) {
+HostWindow::HostWindow() : display_(new QWidget) {
     setWindowTitle("KELVORA");
-    resize(WIDTH, HEIGHT);
     display_->setFixedSize(WIDTH, HEIGHT);
     layers_attach(display_);
-    native_edit_ = new NativeEdit(this);  // above the display and its layers
+    native_edit_ = new NativeEdit(display_);  // above the layers, raised when shown
+    view_ = new ScaledView(display_, this);   // owns the display from here
+    resize(WIDTH, HEIGHT);
+}
+
+QPoint HostWindow::from_display(QPoint p) const { return view_->mapTo(this, view_->from_content(p)); }
+
+double HostWindow::display_scale() const { return view_->scale_factor(); }
+
+void HostWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    view_->setGeometry(rect());
 }
 
 void HostWindow::show_fitting(const QRect& available) {

@@ -4,11 +4,13 @@
 
 class NativeEdit;
 class QRect;
+class ScaledView;
 
 // The program's one window. Its display is the mixer's 1280 × 800 screen in
-// logical pixels (Qt scales it for the monitor's DPI); pages, the top layer and
-// the system layer live on the display. Closing the window ends the event loop.
-// UI thread only.
+// logical pixels, scaled to fill the window at any size with its aspect kept
+// (Qt scales the window for the monitor's DPI); pages, the top layer, the
+// system layer and the native text field live on the display. Closing the
+// window ends the event loop. UI thread only.
 class HostWindow : public QWidget {
     Q_OBJECT
 public:
@@ -19,6 +21,9 @@ public:
 
     QWidget* display() const { return display_; }
     NativeEdit* native_edit() const { return native_edit_; }
+    // A point of the display in window coordinates, where the scale puts it.
+    QPoint from_display(QPoint p) const;
+    double display_scale() const;
 
     // Centred at normal size when the screen's free area holds the display,
     // else maximised.
@@ -33,9 +38,11 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QWidget* display_;
+    ScaledView* view_;
     NativeEdit* native_edit_;
     int wheel_rest_ = 0;  // eighths of a degree short of a whole notch
 };

@@ -8,7 +8,7 @@
 #include "link/utf8_prefix.h"
 #include "ui/kit/ui_font.h"
 
-NativeEdit::NativeEdit(QWidget* window) : QLineEdit(window) {
+NativeEdit::NativeEdit(QWidget* display) : QLineEdit(display) {
     setFont(ui_font(24));
     setAlignment(Qt::AlignCenter);
     setMaxLength(MAX_CHARS);

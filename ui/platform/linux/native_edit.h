@@ -10,9 +10,9 @@ class NativeEdit : public QLineEdit {
 public:
     static constexpr int MAX_CHARS = 31;  // typing and pasting stop here
 
-    explicit NativeEdit(QWidget* window);
+    explicit NativeEdit(QWidget* display);
 
-    // Places the field at (x, y) of the window, at least as high as its font
+    // Places the field at (x, y) of the display, at least as high as its font
     // needs, shows the UTF-8 text selected and takes the keyboard focus.
     void show_at(int x, int y, int width, int height, const char* text);
 

@@ -18,8 +18,8 @@ void edit_hide() { edit->hide(); }
 void edit_text(char* buffer, size_t size) { edit->get_text(buffer, size); }
 
 // The surface's headphone key pins the popup; hiding it unpins.
-void phones_popup_show(bool show) {
-    if (!show) return scr_phones_popup_hide();
+void phones_popup_pin(bool pin) {
+    if (!pin) return scr_phones_popup_hide();
     scr_phones_popup_show();
     scr_phones_popup_set_pinned(true);
 }
@@ -33,6 +33,8 @@ void screen_hooks_install(HostWindow& window) {
     scr_hooks.native_edit_text = edit_text;
     QObject::connect(edit, &NativeEdit::committed, [] { scr_text_entry_commit(); });
     QObject::connect(edit, &NativeEdit::cancelled, [] { scr_text_entry_cancel(); });
-    surface_hooks.phones_popup_show = phones_popup_show;
+    surface_hooks.phones_popup_show = scr_phones_popup_show;
     surface_hooks.phones_popup_shown = scr_phones_popup_shown;
+    surface_hooks.phones_popup_pin = phones_popup_pin;
+    surface_hooks.phones_popup_pinned = scr_phones_popup_is_pinned;
 }

@@ -1,0 +1,32 @@
+#pragma once
+#include <QGraphicsView>
+
+class QGraphicsProxyWidget;
+
+// Shows a fixed-size widget (the mixer's 1280 × 800 display) scaled to fill
+// the view with its aspect kept, centred on the theme's background in the
+// space left over. Pointer input is mapped back through the scale to the
+// widget's own pixels. Keys and wheel steps no embedded widget takes go on
+// to the view's parent (with no scroll range the view's own wheel handling
+// ignores them). UI thread only.
+class ScaledView : public QGraphicsView {
+    Q_OBJECT
+public:
+    ScaledView(QWidget* content, QWidget* parent);
+
+    double scale_factor() const { return scale_; }
+    // A point of the content in view coordinates, and back.
+    QPoint from_content(QPoint p) const;
+    QPoint to_content(QPoint p) const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    void forward_key(QKeyEvent* event);
+
+    QGraphicsProxyWidget* proxy_;
+    double scale_ = 1.0;
+};
