@@ -111,8 +111,8 @@ public:
     // neither this object nor what lies underneath); a press in progress is lost.
     void set_disabled(bool on);
     bool is_disabled() const { return disabled_; }
-    // Focused: the Focused record applies. One object of a window has the
-    // focus; a press on a click-focusable object moves it there.
+    // Focused: the Focused record applies. One object has the focus; a press
+    // on a click-focusable object (all are, by default) moves it there.
     void set_focused(bool on);
     bool is_focused() const { return focused_; }
     void set_click_focusable(bool on) { click_focusable_ = on; }
@@ -149,6 +149,7 @@ signals:
     void shortClicked();  // released inside, not after a long press
     void longPressed();   // held for kLongPressMs
     void valueChanged();
+    void focusChanged(bool focused);
 
 protected:
     // Size of the object's own content for a content-box width (-1 = free),
@@ -198,7 +199,7 @@ private:
     void settle_scroll(Qt::Orientation axis, int velocity);
     void catch_scrolls();
 
-    std::array<std::array<KStyle, KSTATE_COUNT>, 2> styles_{};  // [part][state]
+    std::array<std::array<KStyle, KSTATE_COUNT>, KPART_COUNT> styles_{};  // [part][state]
     int w_spec_ = kDefaultSize, h_spec_ = kDefaultSize;
     int min_w_ = 0, min_h_ = 0;
     int max_w_ = LV_COORD_MAX, max_h_ = LV_COORD_MAX;
@@ -211,7 +212,7 @@ private:
     bool clickable_ = true, checkable_ = false, checked_ = false, pressed_ = false;
     bool long_sent_ = false;
     bool lost_ = false;  // the press was lost; released is still owed
-    bool disabled_ = false, focused_ = false, click_focusable_ = false;
+    bool disabled_ = false, focused_ = false, click_focusable_ = true;
     bool scrollable_ = true, scroll_chain_ = true;
     bool style_pending_ = false, layout_pending_ = false;
     QTimer long_press_;
@@ -265,12 +266,13 @@ private:
     struct Measure {
         QString font_key;
         int width = 0;
+        int line_space = 0;
         std::vector<Line> lines;
         QSize size;
     };
     // The text broken into lines at newlines and, for width >= 0, wrapped at it.
     static std::vector<Line> break_lines(const QString& text, const QFont& font, int width);
-    const Measure& measure(const QFont& font, int width) const;
+    const Measure& measure(const QFont& font, int width, int line_space) const;
 
     QString text_;
     KLongMode mode_ = KLongMode::Wrap;

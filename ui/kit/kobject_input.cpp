@@ -42,6 +42,7 @@ void KObject::set_focused(bool on) {
     }
     focused_ = on;
     request_refresh();
+    emit focusChanged(on);
 }
 
 void KObject::mousePressEvent(QMouseEvent* e) {

@@ -10,7 +10,8 @@
 // earlier one where both set a field. Scrolled: scrollbar while scrolling.
 enum class KState { Default, Checked, Focused, Pressed, Scrolled, Disabled };
 constexpr int KSTATE_COUNT = 6;
-enum class KPart { Main, Scrollbar };
+enum class KPart { Main, Scrollbar, Indicator };  // Indicator: a checkbox's box
+constexpr int KPART_COUNT = 3;
 enum class KTextAlign : uint8_t { Auto, Left, Center, Right };
 
 constexpr int KRADIUS_CIRCLE = 0x7FFF;  // radius that makes the shorter side fully round
