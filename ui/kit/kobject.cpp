@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "flex_layout.h"
+#include "grid_layout.h"
 #include "kshadow.h"
 
 namespace {
@@ -404,11 +405,37 @@ void KObject::place_free_children() {
 
 void KObject::set_flex(int flow, int main_align, int cross_align, int track_align, int gap) {
     KFlexLayout* f = flex();
-    if (!f) f = new KFlexLayout(this);
+    if (!f) {
+        delete layout();  // a grid gives way
+        f = new KFlexLayout(this);
+    }
     f->set_flow(flow);
     f->set_align(main_align, cross_align, track_align);
     if (gap >= 0) style().set_pad_gap(gap);
     request_refresh();
+}
+
+void KObject::set_grid(const int* columns, const int* rows) {
+    KGridLayout* g = grid();
+    if (!g) {
+        delete layout();
+        g = new KGridLayout(this);
+    }
+    g->set_template(columns, rows);
+    request_refresh();
+}
+
+void KObject::set_grid_align(int column_align, int row_align) {
+    if (KGridLayout* g = grid()) g->set_track_align(column_align, row_align);
+    request_relayout();
+}
+
+KGridLayout* KObject::grid() const { return qobject_cast<KGridLayout*>(layout()); }
+
+void KObject::set_grid_cell(int col_align, int col, int col_span, int row_align, int row, int row_span) {
+    cell_ = {col_align, col, col_span, row_align, row, row_span};
+    if (parentWidget() && parentWidget()->layout()) parentWidget()->layout()->invalidate();
+    request_relayout();
 }
 
 // --- tree pass

@@ -12,7 +12,15 @@
 #include "lv_size.h"
 
 class KFlexLayout;
+class KGridLayout;
 class KLayout;
+
+// The grid cell of an object: alignment, first track and span per axis
+// (alignments as KGRID_START, KGRID_CENTER, KGRID_END, KGRID_STRETCH).
+struct KGridCell {
+    int col_align = 0, col = 0, col_span = 1;
+    int row_align = 0, row = 0, row_span = 1;
+};
 class QPainter;
 
 // Placement of an object that no flex layout positions: relative to the
@@ -98,6 +106,15 @@ public:
     void set_flex(int flow, int main_align, int cross_align, int track_align, int gap = -1);
     KFlexLayout* flex() const;
     KLayout* kit_layout() const;  // the flex or grid layout, if any
+
+    // --- grid: column and row templates ending with KGRID_TEMPLATE_LAST
+    // (copied); track alignments KGRID_START, _CENTER, _END, _SPACE_*.
+    void set_grid(const int* columns, const int* rows);
+    void set_grid_align(int column_align, int row_align);
+    KGridLayout* grid() const;
+    // Where this object sits in its parent's grid.
+    void set_grid_cell(int col_align, int col, int col_span, int row_align, int row, int row_span);
+    const KGridCell& grid_cell() const { return cell_; }
 
     // --- input
     void set_clickable(bool on);  // not clickable: presses go to what lies underneath
@@ -205,6 +222,7 @@ private:
     int max_w_ = LV_COORD_MAX, max_h_ = LV_COORD_MAX;
     int grow_ = 0;
     bool new_track_ = false;
+    KGridCell cell_;
     int x_ = 0, y_ = 0;
     KAlign align_ = KAlign::Default;
     bool ignore_layout_ = false;
