@@ -166,4 +166,3 @@ void KObject::forward(QMouseEvent* e) {
                      e->button(), e->buttons(), e->modifiers(), e->pointingDevice());
     QCoreApplication::sendEvent(to, &copy);
 }
-

@@ -42,8 +42,8 @@ void place(KObject* k, int col_align, int col, int col_span, int row_align, int 
 // content and fr rows, cells stretched), and one grid of cell alignments.
 void fill_grid(QWidget* s) {
     caption(s, 20, 10, "content | 1fr | 1fr | 12px | content | 1fr x4, rows content | 1fr x3, gaps 4, cells stretched");
-    static const int cols[] = {KGRID_CONTENT, KGRID_FR(1), KGRID_FR(1), 12, KGRID_CONTENT, KGRID_FR(1),
-                               KGRID_FR(1),   KGRID_FR(1), KGRID_FR(1), LAST};
+    static const int cols[] = {KGRID_CONTENT, KGRID_FR(1), KGRID_FR(1), 12,          KGRID_CONTENT,
+                               KGRID_FR(1),   KGRID_FR(1), KGRID_FR(1), KGRID_FR(1), LAST};
     static const int rows[] = {KGRID_CONTENT, KGRID_FR(1), KGRID_FR(1), KGRID_FR(1), LAST};
     KObject* table = at(wdg_obj_create(s), 20, 36);
     table->set_size(900, 300);
@@ -56,13 +56,17 @@ void fill_grid(QWidget* s) {
     }
     for (int r = 1; r < 4; ++r) {
         place(box(table, LV_SIZE_CONTENT, 10, names[r - 1]), KGRID_STRETCH, 0, 1, KGRID_STRETCH, r, 1);
-        place(box(table, LV_SIZE_CONTENT, 10, r == 1 ? "FREQ" : r == 2 ? "GAIN" : "Q"), KGRID_STRETCH, 4, 1,
-              KGRID_STRETCH, r, 1);
+        place(box(table, LV_SIZE_CONTENT, 10,
+                  r == 1   ? "FREQ"
+                  : r == 2 ? "GAIN"
+                           : "Q"),
+              KGRID_STRETCH, 4, 1, KGRID_STRETCH, r, 1);
         for (int c : {1, 2, 5, 6, 7, 8}) place(box(table, 10, 10, "1.00"), KGRID_STRETCH, c, 1, KGRID_STRETCH, r, 1);
     }
 
     caption(s, 940, 10, "start / centre / end / stretch, and a span");
-    static const int cols2[] = {KGRID_FR(1), KGRID_FR(1), LAST}, rows2[] = {KGRID_FR(1), KGRID_FR(1), KGRID_FR(1), LAST};
+    static const int cols2[] = {KGRID_FR(1), KGRID_FR(1), LAST},
+                     rows2[] = {KGRID_FR(1), KGRID_FR(1), KGRID_FR(1), LAST};
     KObject* cells = at(wdg_obj_create(s), 940, 36);
     cells->set_size(300, 300);
     cells->style().set_pad_all(8).set_pad_gap(6);
@@ -198,7 +202,8 @@ public:
     void paint(QPainter& p) const override {
         KObject::paint(p);
         const KAnimPath paths[] = {KAnimPath::Linear, KAnimPath::EaseIn, KAnimPath::EaseOut, KAnimPath::EaseInOut};
-        const QColor colours[] = {Qt::white, QColor(0xFF, 0xC0, 0x40), QColor(0x40, 0xC0, 0xFF), QColor(0x80, 0xFF, 0x80)};
+        const QColor colours[] = {Qt::white, QColor(0xFF, 0xC0, 0x40), QColor(0x40, 0xC0, 0xFF),
+                                  QColor(0x80, 0xFF, 0x80)};
         p.setRenderHint(QPainter::Antialiasing);
         for (int k = 0; k < 4; ++k) {
             p.setPen(QPen(colours[k], 2));

@@ -26,5 +26,5 @@ W* at(W* widget, int x, int y) {
 
 // Holds a finger down on the widget (no release follows): its pressed look.
 void gallery_press(QWidget* w, QPoint local);
-void gallery_press(QWidget* w);  // at its centre
+void gallery_press(QWidget* w);               // at its centre
 void gallery_move(QWidget* w, QPoint local);  // the held finger moves

@@ -369,4 +369,3 @@ std::vector<Sheet> gallery_widget_sheets() {
         {"busy_overlay", {1280, 800}, fill_busy},
     };
 }
-
