@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
+#include "kit_pointer.h"
 #include "strip_fixture.h"
+#include "ui/kit/flex_layout.h"
 #include "ui/widgets/wdg_param_tile.h"
 #include "ui/widgets/wdg_select_group.h"
 
@@ -30,6 +33,41 @@ TEST_F(TileTest, PressLightsTheChildrenAndReleaseOfAnUncheckedTileDimsThem) {
     EXPECT_TRUE(plain());
     EXPECT_EQ(tile->title()->resolved_style().text_color, 0xFFFF);
     EXPECT_EQ(tile->value_box()->resolved_style().bg_color, 0x39E8);
+}
+
+// A press the tile loses (the page scrolls under the finger, or the tile
+// hides) leaves the whole tile, title and value box included, plain.
+TEST_F(TileTest, LostPressLeavesNoHalfSelection) {
+    struct Case {
+        const char* what;
+        std::function<void(KitPointer&, WdgParamTile*)> lose;
+    };
+    const Case cases[] = {
+        {"scrolled",
+         [](KitPointer& f, WdgParamTile*) {
+             f.move({50, 10});
+             f.move({50, 0});
+         }},
+        {"hidden", [](KitPointer&, WdgParamTile* t) { t->hide(); }},
+    };
+    for (const Case& c : cases) {
+        KObject page;
+        page.set_size(200, 100);
+        page.set_flex(KFLEX_COLUMN, KFLEX_START, KFLEX_START, KFLEX_START, 0);
+        auto* on_page = wdg_param_tile_create(&page);
+        (new KObject(&page))->set_size(100, 200);  // the page overflows: it scrolls
+        kobject_update_layout(&page);
+        ASSERT_TRUE(kit_show(page));
+        KitPointer finger(page);
+        finger.press({50, 30});
+        EXPECT_TRUE(on_page->title()->is_checked()) << c.what;
+        c.lose(finger, on_page);
+        EXPECT_FALSE(on_page->is_pressed()) << c.what;
+        finger.release({50, 0});
+        EXPECT_FALSE(on_page->title()->is_checked()) << c.what;
+        EXPECT_FALSE(on_page->value_box()->is_checked()) << c.what;
+        EXPECT_FALSE(on_page->is_checked()) << c.what;
+    }
 }
 
 TEST_F(TileTest, CheckedInCodeFollowsOnlyAtTheNextValueChange) {
