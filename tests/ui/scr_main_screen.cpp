@@ -4,6 +4,7 @@
 #include "core/slot_address.h"
 #include "core/slots.h"
 #include "tests/ui/scr_fixture.h"
+#include "ui/screens/scr_param_frame.h"
 #include "ui/screens/scr_brief_cont_state.h"
 #include "ui/screens/scr_icon.h"
 #include "ui/widgets/wdg_button.h"
@@ -51,6 +52,7 @@ TEST_F(ScrMain, StartsOnTheChannelOverviewOfBankZero) {
 
 TEST_F(ScrMain, AnnouncementsReachOnlyTheVisibleBranch) {
     dc_hooks.page_param_changed(100, 5, 1);
+    scr_param_frame_flush();
     core_ui_hooks.on_channel_name(3, "Kick");
     core_ui_hooks.on_scene_name(2, "Show");
     EXPECT_EQ(record(SCR_PAGE_BRIEF_CHANNEL).calls, (std::vector<std::string>{"slot100", "name3", "scene2"}));
@@ -59,6 +61,7 @@ TEST_F(ScrMain, AnnouncementsReachOnlyTheVisibleBranch) {
     record(SCR_PAGE_BRIEF_CHANNEL) = {};
     record(SCR_PAGE_EDIT_INPUT) = {};
     dc_hooks.page_param_changed(101, 5, 0);
+    scr_param_frame_flush();
     core_ui_hooks.on_channel_name(3, "Kick");
     core_ui_hooks.on_scene_name(2, "Show");  // the editor frame takes no scene names
     EXPECT_TRUE(record(SCR_PAGE_BRIEF_CHANNEL).calls.empty());

@@ -1,11 +1,11 @@
 #include "scr_routing.h"
 
-#include "core/dc_hooks.h"
 #include "core/surface.h"
 #include "core/ui_hooks.h"
 #include "scr_forward.h"
 #include "scr_nav.h"
 #include "scr_pager.h"
+#include "scr_param_frame.h"
 #include "scr_status.h"
 #include "scr_surface_view.h"
 
@@ -28,7 +28,7 @@ void open_editor(int kind, int channel) { scr_open_editor(kind, channel); }
 }  // namespace
 
 void scr_routing_install() {
-    dc_hooks.page_param_changed = &page_param_changed;
+    scr_param_frame_install(&page_param_changed);
     core_ui_hooks.page_exists = &page_exists;
     core_ui_hooks.on_scene_name = &scene_name;
     core_ui_hooks.on_channel_name = &channel_name;
