@@ -168,12 +168,20 @@ void dc_service() {
     receive();
     flags_fallen();
     sync_send_reads(frame_buffer);
-    if (now - state.tick_stamp > TICK_MS - 1) {
-        state.tick_stamp = now;
+    if (now - state.tick_stamp >= TICK_MS) {
+        // On a fixed grid: a late round does not move the next tick, one more than
+        // a period late starts the grid again.
+        const bool late = now - state.tick_stamp >= 2 * TICK_MS;
+        state.tick_stamp = late ? now : state.tick_stamp + TICK_MS;
         send_tick();
     }
     core_timers_run();
     media_service();
+}
+
+uint32_t dc_service_due_ms() {
+    const uint32_t since = app_tick_ms() - state.tick_stamp;
+    return since >= TICK_MS ? 0 : TICK_MS - since;
 }
 
 void app_tick_1s() {
