@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     setenv("KELVORA_DISCOVER", address.c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("QT_QPA_PLATFORM", "offscreen:configfile=" KELVORA_OFFSCREEN_CONFIG, 1);
     int qt_argc = 1;
     QApplication qt(qt_argc, program_argv);
     benchmark::Initialize(&argc, argv);
