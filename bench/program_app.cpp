@@ -5,8 +5,9 @@
 // - BM_ProgramFullRead: the first full read, from the last line printed before
 //   the link opens ("parse cmdline finished!") to "read finished!", and from
 //   the process start (which includes the 3-second splash);
-// - BM_LinkOpenToFirstRequest: with the send trace on (-ps 1), from the line
-//   printed just before the link opens to the trace of the first read request.
+// - BM_StartUpToFirstRequest: with the send trace on (-ps 1), from the line
+//   printed before the screens are built and the link opens to the trace of
+//   the first read request.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -196,19 +197,19 @@ BENCHMARK(BM_ProgramFullRead)->UseManualTime()->Iterations(5)->Unit(benchmark::k
 // "S: 80" then the length byte, then the type of a read request, 06.
 bool read_request_line(const std::string& line) { return line.size() > 9 && line.compare(7, 2, "06") == 0; }
 
-void BM_LinkOpenToFirstRequest(benchmark::State& state) {
+void BM_StartUpToFirstRequest(benchmark::State& state) {
     for (auto _ : state) {
         ProgramProcess program(sim_address, "-ps", "1");
-        const auto link_opens = program.wait_line("parse cmdline finished!");
-        const auto request = link_opens ? program.wait_line_where(read_request_line) : std::nullopt;
+        const auto built_from = program.wait_line("parse cmdline finished!");
+        const auto request = built_from ? program.wait_line_where(read_request_line) : std::nullopt;
         if (!request) {
             state.SkipWithError("no read request was sent");
             break;
         }
-        state.SetIterationTime(seconds_between(*link_opens, *request));
+        state.SetIterationTime(seconds_between(*built_from, *request));
     }
 }
-BENCHMARK(BM_LinkOpenToFirstRequest)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpToFirstRequest)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

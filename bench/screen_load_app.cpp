@@ -37,6 +37,7 @@
 #include "core/slots.h"
 #include "core/sync.h"
 #include "link/frame.h"
+#include "program_close.h"
 #include "program_core.h"
 #include "sim_process.h"
 #include "tests/ui/app_loopback.h"
@@ -214,15 +215,7 @@ public:
         ready_ = app_.window && (!connect || run_until([] { return sync_online() && program_read_done(); }));
         run_for(1.5);  // the read a second after going online is over
     }
-    ~Program() {
-        QThreadPool::globalInstance()->waitForDone(WAIT_MS);
-        QCoreApplication::processEvents();
-        dev_list_close();
-        program_disconnect();
-        scr_hooks = ScrHooks{};
-        app_.window.reset();
-        QCoreApplication::processEvents();
-    }
+    ~Program() { bench_program_close(app_, WAIT_MS); }
     bool ready() const { return ready_; }
     HostWindow& window() { return *app_.window; }
 
