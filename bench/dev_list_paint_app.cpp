@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "program_core.h"
+#include "program_close.h"
 #include "sim_process.h"
 #include "tests/ui/app_loopback.h"
 #include "ui/platform/linux/app_main.h"
@@ -50,17 +50,6 @@ bool run_until(const std::function<bool()>& done) {
     return done();
 }
 
-// Back to the state before the start-up, so the next run builds everything again.
-void close_program(AppWindow& app) {
-    QThreadPool::globalInstance()->waitForDone(WAIT_MS);
-    QCoreApplication::processEvents();
-    dev_list_close();
-    program_disconnect();
-    scr_hooks = ScrHooks{};
-    app.window.reset();
-    QCoreApplication::processEvents();
-}
-
 void BM_SplashEndToDevList(benchmark::State& state) {
     static bool cold = true;
     double show_total = 0, rows_total = 0;
@@ -77,7 +66,7 @@ void BM_SplashEndToDevList(benchmark::State& state) {
         qApp->removeEventFilter(&paint);
         const bool listed = painted && run_until([&] { return found; });
         const Clock::time_point rows = Clock::now();
-        close_program(app);
+        bench_program_close(app, WAIT_MS);
         if (!screen || !painted || !listed) {
             state.SkipWithError("the device list was not drawn or its search did not end");
             break;
@@ -104,7 +93,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     setenv("KELVORA_DISCOVER", address.c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("QT_QPA_PLATFORM", "offscreen:configfile=" KELVORA_OFFSCREEN_CONFIG, 1);
     int qt_argc = 1;
     QApplication qt(qt_argc, program_argv);
     benchmark::Initialize(&argc, argv);

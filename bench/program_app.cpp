@@ -4,7 +4,10 @@
 //   channel overview, as a percentage of one core, and resident memory;
 // - BM_ProgramFullRead: the first full read, from the last line printed before
 //   the link opens ("parse cmdline finished!") to "read finished!", and from
-//   the process start (which includes the 3-second splash).
+//   the process start (which includes the 3-second splash);
+// - BM_StartUpToFirstRequest: with the send trace on (-ps 1), from the line
+//   printed before the screens are built and the link opens to the trace of
+//   the first read request.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -17,6 +20,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -43,14 +47,14 @@ double seconds_between(Clock::time_point from, Clock::time_point to) {
 // offscreen notes). Killed and the directory removed at the end.
 class ProgramProcess {
 public:
-    explicit ProgramProcess(const std::string& connect) {
+    explicit ProgramProcess(const std::string& connect, const char* option = nullptr, const char* value = nullptr) {
         if (!make_dir()) return;
         std::ofstream(dir_ + "/nativecfg.ini") << "[app]\nCONNECT=" << connect << "\n";
         int out[2];
         if (pipe(out) != 0) return;
         started_ = Clock::now();
         pid_ = fork();
-        if (pid_ == 0) run_child(out);
+        if (pid_ == 0) run_child(out, option, value);
         close(out[1]);
         from_program_ = out[0];
     }
@@ -70,10 +74,14 @@ public:
 
     // Reads lines until one is line; when it was read, or nothing on time-out.
     std::optional<Clock::time_point> wait_line(const std::string& line) {
+        return wait_line_where([&](const std::string& l) { return l == line; });
+    }
+    // The same for the first line that matches.
+    std::optional<Clock::time_point> wait_line_where(const std::function<bool(const std::string&)>& matches) {
         const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(LINE_WAIT_MS);
         for (;;) {
             for (size_t nl; (nl = buffer_.find('\n')) != std::string::npos;) {
-                const bool match = buffer_.compare(0, nl, line) == 0 && nl == line.size();
+                const bool match = matches(buffer_.substr(0, nl));
                 buffer_.erase(0, nl + 1);
                 if (match) return read_at_;
             }
@@ -82,7 +90,7 @@ public:
     }
 
 private:
-    [[noreturn]] void run_child(const int out[2]) {
+    [[noreturn]] void run_child(const int out[2], const char* option, const char* value) {
         dup2(out[1], 1);
         close(out[0]);
         close(out[1]);
@@ -90,9 +98,9 @@ private:
         if (null >= 0) dup2(null, 2);
         if (chdir(dir_.c_str()) != 0) _exit(126);
         setenv("TMPDIR", dir_.c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        setenv("QT_QPA_PLATFORM", "offscreen:configfile=" KELVORA_OFFSCREEN_CONFIG, 1);
         setenv("KELVORA_DISCOVER", app_loopback(1).c_str(), 1);  // nothing answers there
-        execl(KELVORA_APP_PATH, KELVORA_APP_PATH, static_cast<char*>(nullptr));
+        execl(KELVORA_APP_PATH, KELVORA_APP_PATH, option, value, static_cast<char*>(nullptr));
         _exit(127);
     }
     bool make_dir() {
@@ -185,6 +193,23 @@ void BM_ProgramFullRead(benchmark::State& state) {
     state.counters["from_start_ms"] = 1000 * from_start / double(state.iterations());
 }
 BENCHMARK(BM_ProgramFullRead)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// "S: 80" then the length byte, then the type of a read request, 06.
+bool read_request_line(const std::string& line) { return line.size() > 9 && line.compare(7, 2, "06") == 0; }
+
+void BM_StartUpToFirstRequest(benchmark::State& state) {
+    for (auto _ : state) {
+        ProgramProcess program(sim_address, "-ps", "1");
+        const auto built_from = program.wait_line("parse cmdline finished!");
+        const auto request = built_from ? program.wait_line_where(read_request_line) : std::nullopt;
+        if (!request) {
+            state.SkipWithError("no read request was sent");
+            break;
+        }
+        state.SetIterationTime(seconds_between(*built_from, *request));
+    }
+}
+BENCHMARK(BM_StartUpToFirstRequest)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -216,6 +216,11 @@ void dc_service() {
     media_service();
 }
 
+uint32_t dc_service_due_ms() {
+    const uint32_t since = app_tick_ms() - state.tick_stamp;
+    return since >= TICK_MS ? 0 : TICK_MS - since;
+}
+
 void app_tick_1s() {
     status_polls();
     track_online();

@@ -12,6 +12,9 @@ void sync_init();
 // One service round: received frames, read requests, the 20 ms senders, core
 // timers and the media service. Run after every UI round and on every wake.
 void dc_service();
+// Milliseconds until the next 20 ms tick of the service is due (0: due now).
+// The ticks keep a fixed grid, so the host's timer arms to this after each round.
+uint32_t dc_service_due_ms();
 
 // The 1-second timer: status polls, online and offline steps, reconnects.
 void app_tick_1s();

@@ -259,3 +259,25 @@ TEST_F(SyncTest, WritesGoOutSixtyPerTickAndTheBacklogFollowsTheAcknowledgements)
     ASSERT_EQ(second.size(), 10u);
     EXPECT_EQ(second.front().first, 160);
 }
+
+// The 20 ms senders keep their grid: a round a little late does not push the
+// next tick back, and a round early on the grid sends nothing.
+TEST_F(SyncTest, WritesGoOutOnAFixedTwentyMillisecondGrid) {
+    round(0);
+    sent(3);
+    const uint32_t grid = now;
+    struct Step {
+        uint32_t at;  // after the first tick
+        bool sends;
+        uint32_t due_after;  // dc_service_due_ms after the round
+    };
+    const Step steps[] = {{21, true, 19}, {39, false, 1}, {40, true, 20}, {61, true, 19}, {130, true, 20}};
+    uint16_t value = 1;
+    for (const Step& s : steps) {
+        now = grid + s.at;
+        dc_set_notify(FADER_SLOT, value++);
+        round(0);
+        EXPECT_EQ(sent(3).size(), s.sends ? 1u : 0u) << "at " << s.at;
+        EXPECT_EQ(dc_service_due_ms(), s.due_after) << "at " << s.at;
+    }
+}

@@ -95,7 +95,8 @@ TEST_F(AppMixing, StripFaderAndDeviceChangesMeetInBothDirections) {
     const unsigned moved = unsigned(val_from_display(15, wdg_fader_get_value(fader)));
     EXPECT_NE(moved, before);
     EXPECT_TRUE(device_has(slot, moved));
-    EXPECT_EQ(strip(0)->level()->text(), QString(val_format(15, uint16_t(moved))));
+    EXPECT_TRUE(run_until([&] { return strip(0)->level()->text() == QString(val_format(15, uint16_t(moved))); },
+                          DEVICE_MS));  // shown with the next display frame
 
     // Changes made at the device come to the strips.
     sim().command(set_command(slot_of(KIND_INPUT, 1, CODE_IN_FADER), 1000));

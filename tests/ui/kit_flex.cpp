@@ -281,6 +281,40 @@ TEST_F(KitFlex, ContentSizedFlexContainer) {
     EXPECT_EQ(row->size(), QSize(2 + 20 * 2 + 4 * 2 + 2, 2 + 12 + 2));
 }
 
+// Counts the layout requests the event loop delivers anywhere: Qt's and the
+// kit's own (a registered event type).
+class LayoutRequests : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        count += e->type() == QEvent::LayoutRequest || e->type() >= QEvent::User;
+        return false;
+    }
+};
+
+// A value label whose new text keeps its size is repainted, not laid out
+// again; one that grows moves its neighbours.
+TEST_F(KitFlex, LabelRelayoutsOnlyWhenItsTextChangesSize) {
+    root.set_flex(KFLEX_ROW, KFLEX_START, KFLEX_START, KFLEX_START, 0);
+    auto* label = new KLabel(&root, "10");
+    KObject* after = add(20, 20);
+    layout();
+    QCoreApplication::processEvents();
+    const int x = after->x();
+    LayoutRequests requests;
+    QCoreApplication::instance()->installEventFilter(&requests);
+    label->set_text("11");  // digits are all one width
+    QCoreApplication::processEvents();
+    EXPECT_EQ(requests.count, 0);
+    EXPECT_EQ(after->x(), x);
+    label->set_text("1000");
+    QCoreApplication::processEvents();
+    QCoreApplication::instance()->removeEventFilter(&requests);
+    EXPECT_GT(requests.count, 0);
+    layout();
+    EXPECT_GT(after->x(), x);
+}
+
 TEST_F(KitFlex, IgnoredAndHiddenChildrenAreSkipped) {
     KObject* a = add(40, 20);
     KObject* floating = add(30, 10);

@@ -7,6 +7,7 @@
 #include "tests/ui/event_loop.h"
 #include "tests/ui/save_picture.h"
 #include "tests/ui/scr_fixture.h"
+#include "ui/screens/scr_param_frame.h"
 #include "ui/screens/scr_edit_cont_state.h"
 #include "ui/screens/scr_edit_order.h"
 #include "ui/widgets/wdg_bank_tab.h"
@@ -89,6 +90,7 @@ TEST_F(ScrEditor, FaderLevelsMoveTheMiniBars) {
     for (const Case& c : cases) {
         const uint16_t slot = slot_of(c.kind, c.channel, CODE_FADER);
         dc_hooks.page_param_changed(slot, level, 0);
+        scr_param_frame_flush();
         EXPECT_EQ(edit()->banks[c.button]->bar(c.bar)->value(), val_percent(VAL_TYPE_FADER, level)) << slot;
     }
     EXPECT_EQ(record(SCR_PAGE_EDIT_INPUT).calls.size(), std::size(cases));  // all passed on

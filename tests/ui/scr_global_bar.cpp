@@ -9,6 +9,7 @@
 #include "core/slots.h"
 #include "tests/ui/save_picture.h"
 #include "tests/ui/scr_fixture.h"
+#include "ui/screens/scr_param_frame.h"
 #include "ui/screens/scr_icon.h"
 #include "ui/widgets/wdg_bar.h"
 
@@ -100,12 +101,14 @@ TEST_F(ScrGbar, FaderWritesMoveExactlyTheirBar) {
         value += 17;
         if (c.tab >= 0) expected[size_t(flat(c.tab, c.bar))] = value;
         dc_set_notify(slot_of(c.kind, c.channel, CODE_FADER), value);
+        scr_param_frame_flush();
         EXPECT_EQ(levels(), expected) << c.kind << " " << c.channel;
     }
 
     const std::vector<int> before = levels();
     dc_set_notify(slot_of(KIND_INPUT, 0, CODE_IN_PAN), 40);  // no fader slot
     dc_set_notify(2772, 900);                                // a fader-type system slot
+    scr_param_frame_flush();
     EXPECT_EQ(levels(), before);
 }
 

@@ -7,6 +7,7 @@
 #include "tests/ui/save_picture.h"
 #include "tests/ui/scr_fixture.h"
 #include "ui/kit/layers.h"
+#include "ui/screens/scr_param_frame.h"
 #include "ui/screens/scr_brief_cont_state.h"
 #include "ui/screens/scr_icon.h"
 #include "ui/screens/scr_offline_banner.h"
@@ -56,6 +57,7 @@ TEST_F(ScrMain, StartsOnTheChannelOverviewOfBankZero) {
 
 TEST_F(ScrMain, AnnouncementsReachOnlyTheVisibleBranch) {
     dc_hooks.page_param_changed(100, 5, 1);
+    scr_param_frame_flush();
     core_ui_hooks.on_channel_name(3, "Kick");
     core_ui_hooks.on_scene_name(2, "Show");
     EXPECT_EQ(record(SCR_PAGE_BRIEF_CHANNEL).calls, (std::vector<std::string>{"slot100", "name3", "scene2"}));
@@ -64,6 +66,7 @@ TEST_F(ScrMain, AnnouncementsReachOnlyTheVisibleBranch) {
     record(SCR_PAGE_BRIEF_CHANNEL) = {};
     record(SCR_PAGE_EDIT_INPUT) = {};
     dc_hooks.page_param_changed(101, 5, 0);
+    scr_param_frame_flush();
     core_ui_hooks.on_channel_name(3, "Kick");
     core_ui_hooks.on_scene_name(2, "Show");  // the editor frame takes no scene names
     EXPECT_TRUE(record(SCR_PAGE_BRIEF_CHANNEL).calls.empty());

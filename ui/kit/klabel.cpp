@@ -42,9 +42,21 @@ KLabel::KLabel(QWidget* parent, const QString& text) : KObject(parent), text_(te
 
 void KLabel::set_text(const QString& text) {
     if (text == text_) return;
+    const QSize before = content_size();
     text_ = text;
     measure_.reset();
-    request_relayout();
+    // Most value texts keep their size: a repaint is all they need.
+    if (content_size() == before) {
+        update();
+    } else {
+        request_relayout();
+    }
+}
+
+QSize KLabel::content_size() const {
+    if (!content_sized(Qt::Horizontal) && !content_sized(Qt::Vertical)) return {};
+    const int width = content_sized(Qt::Horizontal) ? -1 : contentsRect().width();
+    return self_size(width);
 }
 
 void KLabel::set_long_mode(KLongMode mode) {

@@ -292,6 +292,8 @@ private:
     // The text broken into lines at newlines and, for width >= 0, wrapped at it.
     static std::vector<Line> break_lines(const QString& text, const QFont& font, int width);
     const Measure& measure(const QFont& font, int width, int line_space) const;
+    // The size the text asks of the layout; empty when the label's size is fixed.
+    QSize content_size() const;
 
     QString text_;
     KLongMode mode_ = KLongMode::Wrap;

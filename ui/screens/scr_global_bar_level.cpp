@@ -2,9 +2,9 @@
 
 #include <QPointer>
 
-#include "core/dc_hooks.h"
 #include "core/slot_info.h"
 #include "scr_global_bar.h"
+#include "scr_param_frame.h"
 #include "values/val_types.h"
 
 namespace {
@@ -59,5 +59,5 @@ void level_changed(uint16_t slot, uint16_t value) {
 
 void scr_global_bar_follow_levels(ScrGlobalBar* bar) {
     followed = bar;
-    dc_hooks.global_bar_level = &level_changed;
+    scr_param_frame_follow_levels(&level_changed);
 }

@@ -1,5 +1,6 @@
 #include "scr_pager.h"
 
+#include "scr_param_frame.h"
 #include "scr_text_entry.h"
 
 #include "ui/kit/wdg_style.h"
@@ -53,7 +54,7 @@ static void hand_param(const scr_page_desc* desc, KObject* page, int param) {
     if (param != SCR_NO_PARAM && desc->set_param) desc->set_param(page, param);
 }
 
-KObject* scr_show_page(KObject* host, int index, int id, int param) {
+static KObject* show_page(KObject* host, int index, int id, int param) {
     ScrPager* pager = pager_of(host, index);
     if (!pager) return nullptr;
     ScrPager::Entry* entry = entry_of(pager, id);
@@ -74,6 +75,13 @@ KObject* scr_show_page(KObject* host, int index, int id, int param) {
     if (desc->on_show) desc->on_show(page);
     hand_param(desc, page, param);
     return pager->current;
+}
+
+KObject* scr_show_page(KObject* host, int index, int id, int param) {
+    KObject* shown = show_page(host, index, id, param);
+    // The page's announcements reach it before its first paint.
+    scr_param_frame_flush();
+    return shown;
 }
 
 ScrCurrentPage scr_current_page(KObject* host, int index) {

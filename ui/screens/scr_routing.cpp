@@ -8,6 +8,7 @@
 #include "scr_forward.h"
 #include "scr_nav.h"
 #include "scr_pager.h"
+#include "scr_param_frame.h"
 #include "scr_status.h"
 #include "scr_surface_view.h"
 #include "ui/widgets/wdg_toast.h"
@@ -39,7 +40,7 @@ void changes_dropped(int count) {
 }  // namespace
 
 void scr_routing_install() {
-    dc_hooks.page_param_changed = &page_param_changed;
+    scr_param_frame_install(&page_param_changed);
     core_ui_hooks.page_exists = &page_exists;
     core_ui_hooks.on_scene_name = &scene_name;
     core_ui_hooks.on_channel_name = &channel_name;

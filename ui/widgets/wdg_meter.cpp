@@ -16,28 +16,25 @@ constexpr uint16_t RED = 0xD0A2;
 constexpr uint16_t YELLOW = 0xBD20;
 constexpr uint16_t GREEN = 0x0406;
 
-struct ZoneColours {
-    uint16_t red, yellow, green;
-};
-
-void fill_band(QPainter& p, int width, MeterBand band, uint16_t from, uint16_t to) {
+// Fills only what lies in rows: a lit meter is a few plain fills and two
+// small gradients, never a tall picture (Qt splits those across threads).
+void fill_band(QPainter& p, const QRect& rows, MeterBand band, uint16_t from, uint16_t to) {
     if (band.last < band.first) return;
+    const QRect r = rows & QRect(0, band.first, rows.width(), band.last - band.first + 1);
+    if (r.isEmpty()) return;
     QLinearGradient g(0, band.first, 0, band.last + 1);
     g.setColorAt(0, lv_color(from));
     g.setColorAt(1, lv_color(to));
-    p.fillRect(QRect(0, band.first, width, band.last - band.first + 1), g);
+    p.fillRect(r, g);
 }
 
-QImage zone_picture(QSize size, const MeterZones& z, ZoneColours c) {
-    QImage img(size, QImage::Format_RGB32);
-    QPainter p(&img);
-    const int w = size.width();
-    p.fillRect(QRect(0, 0, w, z.red), lv_color(c.red));
-    p.fillRect(QRect(0, z.red, w, z.yellow), lv_color(c.yellow));
-    p.fillRect(QRect(0, z.red + z.yellow, w, z.green), lv_color(c.green));
-    fill_band(p, w, z.red_to_yellow, c.red, c.yellow);
-    fill_band(p, w, z.yellow_to_green, c.yellow, c.green);
-    return img;
+void fill_zones(QPainter& p, const QRect& rows, const MeterZones& z) {
+    const int w = rows.width();
+    p.fillRect(rows & QRect(0, 0, w, z.red), lv_color(RED));
+    p.fillRect(rows & QRect(0, z.red, w, z.yellow), lv_color(YELLOW));
+    p.fillRect(rows & QRect(0, z.red + z.yellow, w, z.green), lv_color(GREEN));
+    fill_band(p, rows, z.red_to_yellow, RED, YELLOW);
+    fill_band(p, rows, z.yellow_to_green, YELLOW, GREEN);
 }
 
 }  // namespace
@@ -49,22 +46,18 @@ WdgMeter::WdgMeter(QWidget* parent) : KObject(parent), thresholds_(meter_thresho
     set_clickable(false);
 }
 
-void WdgMeter::render_zones() const {
+void WdgMeter::measure_zones() const {
     zones_size_ = size();
-    unlit_ = lit_ = QImage();
-    MeterZones z{};
-    if (width() <= 0 || height() <= 0 || !meter_zones(height(), min_, max_, thresholds_, &z)) return;
-    unlit_ = zone_picture(size(), z, {OFF, OFF, OFF});
-    lit_ = zone_picture(size(), z, {RED, YELLOW, GREEN});
+    has_zones_ = width() > 0 && height() > 0 && meter_zones(height(), min_, max_, thresholds_, &zones_);
 }
 
 void WdgMeter::paint(QPainter& p) const {
-    if (zones_size_ != size()) render_zones();
-    if (lit_.isNull()) return;
-    const int h = lit_.height(), w = lit_.width();
+    if (zones_size_ != size()) measure_zones();
+    if (!has_zones_) return;
+    const int h = height(), w = width();
     const int lit_from = meter_lit_row(h, min_, max_, level_);
-    p.drawImage(QPoint(0, 0), unlit_, QRect(0, 0, w, lit_from));
-    p.drawImage(QPoint(0, lit_from), lit_, QRect(0, lit_from, w, h - lit_from));
+    p.fillRect(QRect(0, 0, w, lit_from), lv_color(OFF));
+    fill_zones(p, QRect(0, lit_from, w, h - lit_from), zones_);
 }
 
 WdgMeter* wdg_meter_create(QWidget* parent) { return new WdgMeter(parent); }

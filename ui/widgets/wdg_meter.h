@@ -1,13 +1,13 @@
 #pragma once
-#include <QImage>
+#include <QSize>
 
 #include "ui/kit/kobject.h"
 #include "values/meter_zones.h"
 
 // A vertical signal level meter: green, yellow and red zones lit from the
-// bottom up to the level. The zones are rendered once per size into two
-// opaque pictures (lit and unlit) in the window's pixel format; a repaint
-// copies rows of them. UI thread only.
+// bottom up to the level. The zones are measured once per size; a repaint
+// fills the unlit rows black and the lit rows in the zones' colours.
+// UI thread only.
 class WdgMeter : public KObject {
     Q_OBJECT
 public:
@@ -20,10 +20,11 @@ private:
     friend void wdg_meter_set_level(WdgMeter* meter, int level);
     friend int wdg_meter_get_level(const WdgMeter* meter);
 
-    void render_zones() const;
+    void measure_zones() const;
 
-    // Rendered for the size in zones_size_; both null when it is too small for three zones.
-    mutable QImage unlit_, lit_;
+    // Measured for the size in zones_size_; none when it is too small for three zones.
+    mutable MeterZones zones_{};
+    mutable bool has_zones_ = false;
     mutable QSize zones_size_;
     int min_ = 0, max_ = 120;
     int level_ = 0;

@@ -53,8 +53,8 @@ KObject* active_screen(QWidget* display) {
     return screen;
 }
 
-// The core state and the link (nativecfg's LINK, SERIAL_PORT, SERIAL_SPEED),
-// then the screens on the window's display; the service starts on the
+// The core state, the screens on the window's display, then the link
+// (nativecfg's LINK, SERIAL_PORT, SERIAL_SPEED); the service starts on the
 // returned loop, which the window owns.
 MainLoop* app_ui_init(const NativeConfig& config, HostWindow& window) {
     dc_load_defaults();
@@ -63,12 +63,14 @@ MainLoop* app_ui_init(const NativeConfig& config, HostWindow& window) {
     surface_hooks.phones_step = phones_step;
     media_init();
     apply_link_settings(config);
-    link_open();
     scr_init(active_screen(window.display()));
     scr_hooks.open_device_list = dev_list_open;
     screen_hooks_install(window);
     core_ui_hooks.dev_list_is_open = dev_list_is_open;
     core_ui_hooks.refused_device = refused_device_show;
+    // The screens are built first, so a connection's first request follows the
+    // link's opening at once.
+    link_open();
     return new MainLoop(&window);
 }
 
@@ -92,7 +94,10 @@ CmdlineExit app_init(int argc, const char* const* argv, const NativeConfig& conf
     MainLoop* loop = app_ui_init(config, window);
     dev_list_set_discover(config.discover);
     dev_list_open();
-    if (!config.connect.empty()) connect_configured(config);
+    if (!config.connect.empty()) {
+        connect_configured(config);
+        dc_service();  // the full read's first request goes before the first paint
+    }
     loop->start_second_tick();
     return cmdline;
 }

@@ -29,9 +29,10 @@ MainLoop::MainLoop(QObject* parent) : QObject(parent) {
         connect(notifier_, &QSocketNotifier::activated, this, &MainLoop::on_wake);
         app_wake_install(wake);
     }
-    connect(&service_timer_, &QTimer::timeout, this, &dc_service);
+    connect(&service_timer_, &QTimer::timeout, this, &MainLoop::service);
     service_timer_.setTimerType(Qt::PreciseTimer);
-    service_timer_.start(SERVICE_MS);
+    service_timer_.setSingleShot(true);
+    service_timer_.start(0);
     connect(&second_timer_, &QTimer::timeout, this, &app_tick_1s);
 }
 
@@ -43,5 +44,11 @@ void MainLoop::on_wake() {
     uint64_t count;
     ssize_t ignored = read(g_wake_fd, &count, sizeof count);
     (void)ignored;
+    service();
+}
+
+void MainLoop::service() {
     dc_service();
+    // The next round lands on the core's 20 ms grid, however late this one was.
+    service_timer_.start(int(dc_service_due_ms()));
 }

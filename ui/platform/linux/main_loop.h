@@ -4,13 +4,13 @@
 
 class QSocketNotifier;
 
-// The core's side of the Qt event loop: dc_service at least every 20 ms and at
+// The core's side of the Qt event loop: dc_service on the core's 20 ms grid
+// (a single-shot timer re-armed after every round to the next tick) and at
 // once after every app_wake (an eventfd the receive threads write to), and
 // app_tick_1s every second once started. One instance, on the UI thread.
 class MainLoop : public QObject {
     Q_OBJECT
 public:
-    static constexpr int SERVICE_MS = 20;
     static constexpr int SECOND_MS = 1000;
 
     explicit MainLoop(QObject* parent = nullptr);  // installs app_wake, starts the service
@@ -20,6 +20,7 @@ public:
 
 private:
     void on_wake();
+    void service();
 
     QTimer service_timer_;
     QTimer second_timer_;

@@ -1,0 +1,354 @@
+// The program in this process on a 1280 x 800 offscreen screen, connected at
+// start-up to a simulator whose other client (a child process) writes faders:
+// - BM_IdleNotConnected: the device list open, nothing answering;
+// - BM_ChangeStorm/<frames per s>: repaints (window update passes) per second,
+//   CPU as a percentage of one core and context switches per second while the
+//   other client's writes come in as change frames; lost = change frames whose
+//   last value the store does not hold at the end;
+// - BM_SteadyMeters: the same with only the meters moving (the simulator's
+//   signals wander);
+// - BM_DragToWrite: a fader dragged every 3 ms; the other client receives the
+//   program's writes: gaps between writes (p50, p90, max) and the time from a
+//   move to the next write (p90).
+#include <arpa/inet.h>
+#include <benchmark/benchmark.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QThreadPool>
+#include <QTimer>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "core/dc_store.h"
+#include "core/slot_address.h"
+#include "core/slots.h"
+#include "core/sync.h"
+#include "link/frame.h"
+#include "program_close.h"
+#include "program_core.h"
+#include "sim_process.h"
+#include "tests/ui/app_loopback.h"
+#include "tests/ui/kit_pointer.h"
+#include "ui/platform/linux/app_main.h"
+#include "ui/screens/dev_list.h"
+#include "ui/screens/scr_brief_channel_state.h"
+#include "ui/screens/scr_hooks.h"
+#include "ui/screens/scr_nav.h"
+#include "ui/screens/scr_page.h"
+#include "ui/screens/scr_pager.h"
+#include "ui/widgets/wdg_fader.h"
+#include "ui/widgets/wdg_input_strip.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int WAIT_MS = 20000;
+constexpr double WINDOW_S = 4;
+constexpr int STRIPS = 8;
+constexpr uint8_t CHANGE_FRAME = 37;  // what the simulator tells its other clients
+constexpr int MOVE_MS = 3;
+
+char program_name[] = "kelvora";
+char* program_argv[] = {program_name, nullptr};
+std::string sim_address;
+unsigned sim_port = 0;
+
+double seconds_since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+
+// The event loop, sleeping between events, until done() (looked at every 5 ms) or ms pass.
+bool run_until(const std::function<bool()>& done, int ms = WAIT_MS) {
+    if (done()) return true;
+    QEventLoop loop;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (done()) loop.quit();
+    });
+    look.start(5);
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+    return done();
+}
+void run_for(double s) {
+    QEventLoop loop;
+    QTimer::singleShot(int(s * 1000), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+uint16_t fader_slot(int strip) { return slot_of(KIND_INPUT, strip, CODE_IN_FADER); }
+
+// Window update passes: one per repaint of whatever changed. Qt posts them to
+// the top-level widget or, through requestUpdate, to its window.
+class RepaintCount : public QObject {
+public:
+    int widget_passes = 0, window_passes = 0;
+    int passes() const { return std::max(widget_passes, window_passes); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::UpdateRequest) return false;
+        (o->isWidgetType() ? widget_passes : window_passes) += o->isWidgetType() || o->isWindowType();
+        return false;
+    }
+};
+
+struct Usage {
+    double cpu_s;
+    long switches;
+};
+Usage usage_now() {
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    const double cpu =
+        double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + 1e-6 * double(r.ru_utime.tv_usec + r.ru_stime.tv_usec);
+    return {cpu, r.ru_nvcsw + r.ru_nivcsw};
+}
+
+// Runs the loop for the window and reports repaints, CPU and switches per second.
+void measure_window(benchmark::State& state) {
+    RepaintCount count;
+    qApp->installEventFilter(&count);
+    const Usage u0 = usage_now();
+    const Clock::time_point t0 = Clock::now();
+    run_for(WINDOW_S);
+    const double wall = seconds_since(t0);
+    const Usage u1 = usage_now();
+    qApp->removeEventFilter(&count);
+    state.SetIterationTime(wall);
+    state.counters["repaints_per_s"] = count.passes() / wall;
+    state.counters["cpu_pct"] = 100 * (u1.cpu_s - u0.cpu_s) / wall;
+    state.counters["switches_per_s"] = double(u1.switches - u0.switches) / wall;
+}
+
+// The simulator's other client: a UDP socket on a loopback address of its own.
+class OtherClient {
+public:
+    OtherClient() {
+        fd_ = socket(AF_INET, SOCK_DGRAM, 0);
+        sockaddr_in me{};
+        me.sin_family = AF_INET;
+        me.sin_addr.s_addr = inet_addr(app_loopback(5).c_str());
+        bind(fd_, reinterpret_cast<sockaddr*>(&me), sizeof me);
+        sim_.sin_family = AF_INET;
+        sim_.sin_port = htons(uint16_t(sim_port));
+        sim_.sin_addr.s_addr = inet_addr(sim_address.c_str());
+        send_bytes(LINK_IDENTIFY_REQUEST, sizeof LINK_IDENTIFY_REQUEST);
+    }
+    ~OtherClient() { close(fd_); }
+    void write(uint16_t slot, uint16_t value) {
+        const uint8_t entry[] = {uint8_t(slot >> 8), uint8_t(slot), uint8_t(value >> 8), uint8_t(value)};
+        uint8_t frame[FRAME_BUFFER_SIZE];
+        send_bytes(frame, size_t(link_frame_build(frame, sizeof frame, 3, entry, sizeof entry)));
+    }
+    // Change frames for slot, as (arrival, value), until stop is set.
+    void receive(uint16_t slot, std::atomic<bool>& stop, std::vector<std::pair<Clock::time_point, uint16_t>>& got) {
+        timeval wait{0, 20000};
+        setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        while (!stop) {
+            uint8_t buf[2048];
+            const ssize_t n = recv(fd_, buf, sizeof buf, 0);
+            if (n < 9 || buf[2] != CHANGE_FRAME) continue;
+            const Clock::time_point at = Clock::now();
+            send_bytes(buf, size_t(n));  // the echo that ends the simulator's retries
+            for (int i = 0; i < link_frame_entry_count(int(n)); ++i) {
+                uint16_t s, v;
+                link_frame_entry(buf, i, &s, &v);
+                if (s == slot) got.emplace_back(at, v);
+            }
+        }
+    }
+
+private:
+    void send_bytes(const uint8_t* b, size_t n) {
+        sendto(fd_, b, n, 0, reinterpret_cast<const sockaddr*>(&sim_), sizeof sim_);
+    }
+    int fd_ = -1;
+    sockaddr_in sim_{};
+};
+
+// A child process writes the eight faders of bank 0 round robin at rate frames
+// per second for s seconds; the last value of each fader is known beforehand.
+uint16_t storm_value(int i) { return uint16_t(200 + i % 3000); }
+pid_t start_storm(int rate, double s) {
+    const pid_t pid = fork();
+    if (pid != 0) return pid;
+    OtherClient client;
+    const int total = int(rate * s);
+    const Clock::time_point t0 = Clock::now();
+    for (int i = 0; i < total; ++i) {
+        std::this_thread::sleep_until(t0 + std::chrono::nanoseconds(int64_t(1e9 * i / rate)));
+        client.write(fader_slot(i % STRIPS), storm_value(i));
+    }
+    _exit(0);
+}
+int storm_lost(int rate, double s) {
+    const int total = int(rate * s);
+    int lost = 0;
+    for (int k = 0; k < STRIPS; ++k) {
+        int last = total - 1;
+        while (last % STRIPS != k) --last;
+        lost += dc_get(fader_slot(k)) != storm_value(last);
+    }
+    return lost;
+}
+
+// The program on the window of the start-up, connected or not.
+class Program {
+public:
+    explicit Program(bool connect) {
+        NativeConfig config;
+        config.discover = app_loopback(9);  // nothing answers there
+        if (connect) config.connect = sim_address;
+        app_ = app_show_window(1, program_argv, config);
+        ready_ = app_.window && (!connect || run_until([] { return sync_online() && program_read_done(); }));
+        run_for(1.5);  // the read a second after going online is over
+    }
+    ~Program() { bench_program_close(app_, WAIT_MS); }
+    bool ready() const { return ready_; }
+    HostWindow& window() { return *app_.window; }
+
+private:
+    AppWindow app_;
+    bool ready_ = false;
+};
+
+KObject* page_in(KObject* host, int id) {
+    auto* h = dynamic_cast<ScrPageHost*>(host);
+    if (!h || h->pagers.empty()) return nullptr;
+    for (const ScrPager::Entry& e : h->pagers[0]->entries)
+        if (e.id == id) return e.page;
+    return nullptr;
+}
+WdgFader* strip_fader(int s) {
+    KObject* channel = page_in(page_in(scr_home(), SCR_PAGE_BRIEF_CONT), SCR_PAGE_BRIEF_CHANNEL);
+    auto* st = scr_page_state<ScrBriefChannelState>(channel);
+    return st ? st->strips[s]->fader() : nullptr;
+}
+
+double percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
+}
+
+void BM_IdleNotConnected(benchmark::State& state) {
+    for (auto _ : state) {
+        Program program(false);
+        run_until([] { return dev_list_screen() != nullptr; });
+        run_for(6);  // the device search is over
+        measure_window(state);
+    }
+}
+BENCHMARK(BM_IdleNotConnected)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_ChangeStorm(benchmark::State& state) {
+    const int rate = int(state.range(0));
+    for (auto _ : state) {
+        Program program(true);
+        if (!program.ready()) {
+            state.SkipWithError("the program did not connect");
+            break;
+        }
+        const pid_t storm = start_storm(rate, WINDOW_S + 1);
+        run_for(0.5);
+        measure_window(state);
+        waitpid(storm, nullptr, 0);
+        run_for(1);
+        state.counters["lost"] = storm_lost(rate, WINDOW_S + 1);
+    }
+}
+BENCHMARK(BM_ChangeStorm)->Arg(250)->Arg(1000)->Arg(4000)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_SteadyMeters(benchmark::State& state) {
+    for (auto _ : state) {
+        Program program(true);
+        if (!program.ready()) {
+            state.SkipWithError("the program did not connect");
+            break;
+        }
+        measure_window(state);
+    }
+}
+BENCHMARK(BM_SteadyMeters)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_DragToWrite(benchmark::State& state) {
+    for (auto _ : state) {
+        Program program(true);
+        WdgFader* fader = program.ready() ? strip_fader(0) : nullptr;
+        if (!fader) {
+            state.SkipWithError("the program did not connect");
+            break;
+        }
+        OtherClient client;
+        std::atomic<bool> stop{false};
+        std::vector<std::pair<Clock::time_point, uint16_t>> writes;
+        std::thread listener([&] { client.receive(fader_slot(0), stop, writes); });
+        run_for(0.3);
+        KitPointer pointer(program.window());
+        const QPoint knob = fader->mapTo(&program.window(), fader->knob_rect().center());
+        pointer.press(knob);
+        std::vector<std::pair<Clock::time_point, uint16_t>> moves;  // when the store took a new value
+        QTimer mover;
+        mover.setTimerType(Qt::PreciseTimer);
+        int step = 0;
+        QObject::connect(&mover, &QTimer::timeout, [&] {
+            pointer.move(knob + QPoint(0, (step++ % 120) - 60));
+            const uint16_t v = dc_get(fader_slot(0));
+            if (moves.empty() || moves.back().second != v) moves.emplace_back(Clock::now(), v);
+        });
+        mover.start(MOVE_MS);
+        run_for(WINDOW_S);
+        mover.stop();
+        pointer.release(knob);
+        run_for(0.2);
+        stop = true;
+        listener.join();
+        std::vector<double> gaps, latency;
+        for (size_t i = 1; i < writes.size(); ++i)
+            gaps.push_back(1000 * std::chrono::duration<double>(writes[i].first - writes[i - 1].first).count());
+        for (const auto& m : moves) {  // the next write carries the move's value or a later one
+            auto w = std::find_if(writes.begin(), writes.end(), [&](const auto& x) { return x.first >= m.first; });
+            if (w != writes.end()) latency.push_back(1000 * std::chrono::duration<double>(w->first - m.first).count());
+        }
+        state.SetIterationTime(WINDOW_S);
+        state.counters["writes"] = double(writes.size());
+        state.counters["gap_p50_ms"] = percentile(gaps, 0.5);
+        state.counters["gap_p90_ms"] = percentile(gaps, 0.9);
+        state.counters["gap_max_ms"] = gaps.empty() ? 0 : *std::max_element(gaps.begin(), gaps.end());
+        state.counters["move_write_p90_ms"] = percentile(latency, 0.9);
+        state.counters["moves_written"] = double(latency.size());
+    }
+}
+BENCHMARK(BM_DragToWrite)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    sim_address = app_loopback(0);
+    SimProcess sim_process({"--address", sim_address, "--no-tcp", "--stdin-eof-quit"});
+    if (!sim_process.ready()) {
+        std::fprintf(stderr, "the simulator did not start\n");
+        return 1;
+    }
+    sim_port = sim_process.udp_port();
+    setenv("KELVORA_DISCOVER", app_loopback(9).c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "offscreen:configfile=" KELVORA_OFFSCREEN_CONFIG, 1);
+    int qt_argc = 1;
+    QApplication qt(qt_argc, program_argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,62 @@
+#include "scr_param_frame.h"
+
+#include <QTimer>
+
+#include "core/dc_hooks.h"
+#include "core/param_marks.h"
+
+namespace {
+
+struct Frame {
+    ParamMarks page_marks, level_marks;
+    ScrPageSink page = nullptr;
+    ScrLevelSink levels = nullptr;
+    QTimer* timer = nullptr;
+};
+
+Frame& frame() {
+    static Frame f;
+    return f;
+}
+
+void arm() {
+    Frame& f = frame();
+    if (!f.timer) {
+        f.timer = new QTimer;
+        f.timer->setSingleShot(true);
+        f.timer->setTimerType(Qt::PreciseTimer);
+        QObject::connect(f.timer, &QTimer::timeout, &scr_param_frame_flush);
+    }
+    if (!f.timer->isActive()) f.timer->start(SCR_FRAME_MS);
+}
+
+void page_changed(uint16_t slot, uint16_t value, int flag) {
+    frame().page_marks.mark(slot, value, flag);
+    arm();
+}
+
+void level_changed(uint16_t slot, uint16_t value) {
+    frame().level_marks.mark(slot, value, 0);
+    arm();
+}
+
+}  // namespace
+
+void scr_param_frame_install(ScrPageSink page) {
+    frame().page = page;
+    dc_hooks.page_param_changed = &page_changed;
+}
+
+void scr_param_frame_follow_levels(ScrLevelSink levels) {
+    frame().levels = levels;
+    dc_hooks.global_bar_level = &level_changed;
+}
+
+void scr_param_frame_flush() {
+    Frame& f = frame();
+    if (f.timer) f.timer->stop();
+    for (const ParamMarks::Change& c : f.page_marks.take())
+        if (f.page) f.page(c.slot, c.value, c.flag);
+    for (const ParamMarks::Change& c : f.level_marks.take())
+        if (f.levels) f.levels(c.slot, c.value);
+}
