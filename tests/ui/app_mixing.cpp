@@ -243,7 +243,7 @@ TEST_F(AppMixing, PhantomPowerAsksBeforeItTurnsOn) {
     click(yes);
     EXPECT_FALSE(st->phantom_overlay->isVisible());
     EXPECT_TRUE(device_has(phantom, 1));
-    EXPECT_TRUE(strip(1)->phantom()->is_checked());
+    EXPECT_TRUE(run_until([&] { return strip(1)->phantom()->is_checked(); }, DEVICE_MS));
 
     // On already: off at once, without asking.
     click(strip(1)->phantom());

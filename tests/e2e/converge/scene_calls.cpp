@@ -15,7 +15,9 @@
 namespace {
 
 constexpr int CALLS = 16;
-constexpr int ENDS_WITHIN_MS = 8000;
+// Three tries 2 s apart, one more wait for the last reply, then a full re-read
+// that itself runs at 20 % loss.
+constexpr int ENDS_WITHIN_MS = 16000;
 constexpr int FADERS = 8;  // input faders that differ between the two scenes
 
 uint16_t fader(int input) { return slot_of(1, input, CODE_FADER); }
