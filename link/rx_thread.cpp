@@ -1,0 +1,54 @@
+#include "link/rx_thread.h"
+
+#include <poll.h>
+
+#include "link/app_clock.h"
+
+RxThread::RxThread(int fd, size_t block_size, Read read)
+    : fd_(fd), read_(std::move(read)), block_(block_size), fifo_(std::make_unique<ByteFifo>()) {
+    thread_ = std::thread(&RxThread::run, this);
+}
+
+RxThread::~RxThread() { stop(); }
+
+void RxThread::stop() {
+    running_.store(false);
+    wake_.signal();
+    if (thread_.joinable()) thread_.join();
+}
+
+size_t RxThread::take(uint8_t* out, size_t max) {
+    const size_t n = byte_fifo_take(*fifo_, out, max);
+    // Pairs with the fence in queue(): either the thread sees the room or we see it waiting.
+    std::atomic_thread_fence(std::memory_order_seq_cst);
+    if (n > 0 && waiting_room_.exchange(false)) wake_.signal();
+    return n;
+}
+
+void RxThread::run() {
+    while (running_.load()) {
+        const short events = wait_fd_or_wake(fd_, POLLIN, wake_);
+        if (!running_.load() || events == 0) continue;
+        const ssize_t n = read_(fd_, block_.data(), block_.size());
+        if (n < 0) {
+            gone_.store(true, std::memory_order_release);
+            app_wake();
+            return;
+        }
+        if (n > 0 && queue(block_.data(), size_t(n))) app_wake();
+    }
+}
+
+bool RxThread::queue(const uint8_t* bytes, size_t n) {
+    while (running_.load()) {
+        waiting_room_.store(true);
+        std::atomic_thread_fence(std::memory_order_seq_cst);
+        if (byte_fifo_put(*fifo_, bytes, n)) {
+            waiting_room_.store(false);
+            return true;
+        }
+        app_wake();  // the main thread makes room when it takes
+        wait_fd_or_wake(-1, 0, wake_);
+    }
+    return false;
+}

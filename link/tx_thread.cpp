@@ -1,0 +1,54 @@
+#include "link/tx_thread.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace {
+
+constexpr size_t WRITE_CHUNK = 4096;
+
+}  // namespace
+
+TxThread::TxThread(int fd) : fd_(fd), fifo_(std::make_unique<ByteFifo>()) {
+    thread_ = std::thread(&TxThread::run, this);
+}
+
+TxThread::~TxThread() { stop(); }
+
+void TxThread::stop() {
+    running_.store(false);
+    wake_.signal();
+    if (thread_.joinable()) thread_.join();
+}
+
+bool TxThread::send(const uint8_t* bytes, size_t n) {
+    if (!byte_fifo_put(*fifo_, bytes, n)) return false;
+    wake_.signal();
+    return true;
+}
+
+void TxThread::run() {
+    uint8_t chunk[WRITE_CHUNK];
+    while (running_.load()) {
+        const size_t n = byte_fifo_take(*fifo_, chunk, sizeof chunk);
+        if (n == 0)
+            wait_fd_or_wake(-1, 0, wake_);
+        else
+            write_out(chunk, n);
+    }
+}
+
+// Waits for the far end to take each part; a port that fails loses the rest.
+void TxThread::write_out(const uint8_t* bytes, size_t n) {
+    for (size_t done = 0; done < n && running_.load();) {
+        const ssize_t w = write(fd_, bytes + done, n - done);
+        if (w > 0)
+            done += size_t(w);
+        else if (w < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            wait_fd_or_wake(fd_, POLLOUT, wake_);
+        else if (w == 0 || errno != EINTR)
+            return;
+    }
+}
