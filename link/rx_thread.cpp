@@ -1,6 +1,7 @@
 #include "link/rx_thread.h"
 
 #include <poll.h>
+#include <pthread.h>
 
 #include "link/app_clock.h"
 
@@ -26,6 +27,7 @@ size_t RxThread::take(uint8_t* out, size_t max) {
 }
 
 void RxThread::run() {
+    pthread_setname_np(pthread_self(), "link-rx");
     while (running_.load()) {
         const short events = wait_fd_or_wake(fd_, POLLIN, wake_);
         if (!running_.load() || events == 0) continue;

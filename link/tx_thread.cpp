@@ -1,6 +1,7 @@
 #include "link/tx_thread.h"
 
 #include <poll.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -30,6 +31,7 @@ bool TxThread::send(const uint8_t* bytes, size_t n) {
 }
 
 void TxThread::run() {
+    pthread_setname_np(pthread_self(), "link-tx");
     uint8_t chunk[WRITE_CHUNK];
     while (running_.load()) {
         const size_t n = byte_fifo_take(*fifo_, chunk, sizeof chunk);
