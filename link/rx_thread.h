@@ -6,11 +6,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "link/byte_fifo.h"
-#include "link/wake_fd.h"
+#include "link/link_thread.h"
 
 // A receive thread: blocks until its descriptor is readable or it is stopped,
 // reads one block and queues it in its ring, then calls app_wake(). When the
@@ -23,13 +22,10 @@ public:
     // went away, which ends the thread.
     using Read = std::function<ssize_t(int fd, uint8_t* buf, size_t size)>;
 
-    RxThread(int fd, size_t block_size, Read read);  // starts the thread
-    ~RxThread();                                     // stop()
-    RxThread(const RxThread&) = delete;
-    RxThread& operator=(const RxThread&) = delete;
+    RxThread(int fd, size_t block_size, Read read);  // starts the thread; the destructor stops it
 
     // Wakes the thread and waits for it to end; later calls do nothing.
-    void stop();
+    void stop() { thread_.stop(); }
 
     // Main thread: the reader side of the ring.
     size_t take(uint8_t* out, size_t max);
@@ -46,9 +42,7 @@ private:
     Read read_;
     std::vector<uint8_t> block_;
     std::unique_ptr<ByteFifo> fifo_;
-    WakeFd wake_;
-    std::atomic<bool> running_{true};
     std::atomic<bool> waiting_room_{false};
     std::atomic<bool> gone_{false};
-    std::thread thread_;
+    LinkThread thread_;
 };

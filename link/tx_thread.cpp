@@ -13,30 +13,22 @@ constexpr size_t WRITE_CHUNK = 4096;
 }  // namespace
 
 TxThread::TxThread(int fd) : fd_(fd), fifo_(std::make_unique<ByteFifo>()) {
-    thread_ = std::thread(&TxThread::run, this);
-}
-
-TxThread::~TxThread() { stop(); }
-
-void TxThread::stop() {
-    running_.store(false);
-    wake_.signal();
-    if (thread_.joinable()) thread_.join();
+    thread_.start([this] { run(); });
 }
 
 bool TxThread::send(const uint8_t* bytes, size_t n) {
     if (!byte_fifo_put(*fifo_, bytes, n)) return false;
-    wake_.signal();
+    thread_.wake().signal();
     return true;
 }
 
 void TxThread::run() {
     pthread_setname_np(pthread_self(), "link-tx");
     uint8_t chunk[WRITE_CHUNK];
-    while (running_.load()) {
+    while (thread_.running()) {
         const size_t n = byte_fifo_take(*fifo_, chunk, sizeof chunk);
         if (n == 0)
-            wait_fd_or_wake(-1, 0, wake_);
+            wait_fd_or_wake(-1, 0, thread_.wake());
         else
             write_out(chunk, n);
     }
@@ -44,12 +36,12 @@ void TxThread::run() {
 
 // Waits for the far end to take each part; a port that fails loses the rest.
 void TxThread::write_out(const uint8_t* bytes, size_t n) {
-    for (size_t done = 0; done < n && running_.load();) {
+    for (size_t done = 0; done < n && thread_.running();) {
         const ssize_t w = write(fd_, bytes + done, n - done);
         if (w > 0)
             done += size_t(w);
         else if (w < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
-            wait_fd_or_wake(fd_, POLLOUT, wake_);
+            wait_fd_or_wake(fd_, POLLOUT, thread_.wake());
         else if (w == 0 || errno != EINTR)
             return;
     }
