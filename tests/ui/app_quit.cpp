@@ -158,8 +158,8 @@ TEST_P(ProgramQuit, EndsWithStatusZero) {
     ASSERT_TRUE(sim.ready());
     write_ini(c.serial ? "LINK=serial\nSERIAL_PORT=" + sim.serial_path() + "\n" : "CONNECT=" + address + "\n");
     program.start(KELVORA_APP_PATH, {});
-    // The link's threads are running.
-    ASSERT_TRUE(wait_output(c.serial ? "' success!" : "read finished!\n")) << out;
+    // The loop runs and so do the link's threads.
+    ASSERT_TRUE(wait_output("read finished!\n")) << out;
     ask_to_end(c.end);
     ASSERT_TRUE(program.waitForFinished(WAIT_MS)) << out;
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
