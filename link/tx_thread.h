@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -7,8 +8,10 @@
 #include "link/link_thread.h"
 
 // A send thread: writes queued bytes to its descriptor as fast as the far end
-// takes them, so the sender never waits. The queue is bounded: a block that
-// does not fit is refused whole. It never wakes on a timer.
+// takes them, so the sender never waits. A block with nothing ahead of it goes
+// straight to the descriptor as far as it takes it at once; the rest is queued.
+// The queue is bounded: a block that does not fit is refused whole. The thread
+// never wakes on a timer.
 class TxThread {
 public:
     explicit TxThread(int fd);  // starts the thread; the destructor stops it
@@ -16,10 +19,10 @@ public:
     // Wakes the thread and waits for it to end; what is still queued is dropped.
     void stop() { thread_.stop(); }
 
-    // Main thread: queues the block; false (nothing queued) when it does not fit.
+    // Main thread: writes or queues the block; false (nothing sent) when it does not fit.
     bool send(const uint8_t* bytes, size_t n);
-    // Bytes queued and not yet taken by the thread.
-    size_t queued() const { return byte_fifo_count(*fifo_); }
+    // Bytes handed to send() and not yet written.
+    size_t queued() const { return unsent_.load(); }
 
 private:
     void run();
@@ -27,5 +30,6 @@ private:
 
     int fd_;
     std::unique_ptr<ByteFifo> fifo_;
+    std::atomic<size_t> unsent_{0};  // raised by send(), lowered by the thread as it writes
     LinkThread thread_;
 };

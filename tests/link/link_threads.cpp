@@ -84,7 +84,7 @@ TEST_F(LinkThreadTest, SerialThreadsSleepUntilData) {
     testing::internal::CaptureStdout();
     link_open();
     testing::internal::GetCapturedStdout();
-    link_send(frame.data(), frame.size());  // the send thread has worked too
+    link_send(frame.data(), frame.size());
     ASSERT_EQ(write(pty, frame.data(), frame.size()), ssize_t(frame.size()));
     expect_idle_threads(2);
     close(pty);
