@@ -61,7 +61,8 @@ bool send_wm_delete_window(const std::string& display, uint32_t window) {
         event.data.data32[0] = atom(x, "WM_DELETE_WINDOW");
         event.data.data32[1] = XCB_CURRENT_TIME;
         xcb_send_event(x, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
-        xcb_flush(x);
+        // A round trip: the server has handled the message before we hang up.
+        free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
     }
     xcb_disconnect(x);
     return ok;
