@@ -1,34 +1,43 @@
 #include "link/byte_fifo.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
-size_t next_index(size_t index) { return index + 1 == BYTE_FIFO_SIZE ? 0 : index + 1; }
+size_t wrap(size_t index) { return index % BYTE_FIFO_SIZE; }
+
+size_t stored(size_t read, size_t write) { return wrap(write + BYTE_FIFO_SIZE - read); }
 
 }  // namespace
 
-bool byte_fifo_push(ByteFifo& fifo, uint8_t byte) {
+bool byte_fifo_put(ByteFifo& fifo, const uint8_t* bytes, size_t n) {
     const size_t w = fifo.write.load(std::memory_order_relaxed);
-    const size_t next = next_index(w);
-    if (next == fifo.read.load(std::memory_order_acquire)) return false;
-    fifo.bytes[w] = byte;
-    fifo.write.store(next, std::memory_order_release);
-    return true;
-}
-
-void byte_fifo_put(ByteFifo& fifo, const uint8_t* bytes, size_t n) {
-    for (size_t i = 0; i < n; ++i) byte_fifo_push(fifo, bytes[i]);
-}
-
-bool byte_fifo_pop(ByteFifo& fifo, uint8_t* byte) {
-    const size_t r = fifo.read.load(std::memory_order_relaxed);
-    if (r == fifo.write.load(std::memory_order_acquire)) return false;
-    *byte = fifo.bytes[r];
-    fifo.read.store(next_index(r), std::memory_order_release);
+    const size_t free_space = BYTE_FIFO_SIZE - 1 - stored(fifo.read.load(std::memory_order_acquire), w);
+    if (n > free_space) return false;
+    const size_t first = std::min(n, BYTE_FIFO_SIZE - w);
+    std::memcpy(fifo.bytes + w, bytes, first);
+    std::memcpy(fifo.bytes, bytes + first, n - first);
+    fifo.write.store(wrap(w + n), std::memory_order_release);
     return true;
 }
 
 size_t byte_fifo_take(ByteFifo& fifo, uint8_t* out, size_t max) {
-    size_t n = 0;
-    while (n < max && byte_fifo_pop(fifo, out + n)) ++n;
+    const size_t r = fifo.read.load(std::memory_order_relaxed);
+    const size_t n = std::min(max, stored(r, fifo.write.load(std::memory_order_acquire)));
+    const size_t first = std::min(n, BYTE_FIFO_SIZE - r);
+    std::memcpy(out, fifo.bytes + r, first);
+    std::memcpy(out + first, fifo.bytes, n - first);
+    fifo.read.store(wrap(r + n), std::memory_order_release);
     return n;
+}
+
+int byte_fifo_peek(const ByteFifo& fifo, size_t offset) {
+    const size_t r = fifo.read.load(std::memory_order_relaxed);
+    if (offset >= stored(r, fifo.write.load(std::memory_order_acquire))) return -1;
+    return fifo.bytes[wrap(r + offset)];
+}
+
+size_t byte_fifo_count(const ByteFifo& fifo) {
+    return stored(fifo.read.load(std::memory_order_acquire), fifo.write.load(std::memory_order_acquire));
 }

@@ -5,6 +5,7 @@
 namespace {
 
 constexpr size_t FRAME_MIN_SIZE = 5;
+constexpr int FRAME_HEADER_SIZE = 3;
 
 // Offset of the first start byte at or after from, or the queued count when none.
 // Normal mode drops what lies before it instead, so the offset stays 0.
@@ -12,6 +13,16 @@ size_t seek_start(RxQueue& queue, size_t from, bool resync) {
     const size_t found = queue.find(FRAME_START, from);
     if (resync) return found;
     queue.drop(found);
+    return 0;
+}
+
+// No frame of the link has such a length byte.
+bool impossible_length(int l) { return l < FRAME_HEADER_SIZE || l + 2 > FRAME_BUFFER_SIZE; }
+
+// Passes over the start byte at a: it cannot begin a valid frame.
+size_t pass_over(RxQueue& queue, size_t a, bool resync) {
+    if (resync) return a + 1;
+    queue.drop(a + 1);
     return 0;
 }
 
@@ -24,9 +35,13 @@ int link_frame_next(RxQueue& queue, uint8_t* out, size_t out_size, bool resync) 
         const size_t c = queue.count();
         if (c < FRAME_MIN_SIZE || a >= c) return 0;
         const int l = queue.peek(a + 1);
+        if (l >= 0 && impossible_length(l)) {
+            a = pass_over(queue, a, resync);
+            continue;
+        }
         if (l < 0 || c - a < static_cast<size_t>(l) + 2) {
-            if (!resync) return 0;
-            ++a;
+            if (!resync) return 0;  // may still complete: wait for it
+            ++a;                    // at a boundary it never will
             continue;
         }
         const size_t b = static_cast<size_t>(l) + 2;
@@ -39,11 +54,6 @@ int link_frame_next(RxQueue& queue, uint8_t* out, size_t out_size, bool resync) 
             queue.drop(a + b);
             return static_cast<int>(b);
         }
-        if (resync) {
-            ++a;
-        } else {
-            queue.drop(a + 1);
-            a = 0;
-        }
+        a = pass_over(queue, a, resync);
     }
 }

@@ -1,5 +1,7 @@
 #include "link/transport.h"
 
+#include <algorithm>
+
 #include "link/app_clock.h"
 
 #include "link/link_config.h"
@@ -62,11 +64,15 @@ int link_poll() {
     const TransportOps* ops = active();
     if (!ops) return 0;
     static uint8_t staging[RECEIVE_BUFFER_SIZE];
-    const size_t n = ops->receive(staging, ops->chunk);
+    // Only what the queue has room for: the rest waits in the transport, nothing is dropped.
+    RxQueue& queue = rx_queue();
+    const size_t room = std::min(ops->chunk, queue.capacity() - queue.count());
+    bool more = false;
+    const size_t n = ops->receive(staging, room, &more);
     if (n == 0) return 0;
-    // A full chunk may leave bytes behind: run the next round at once, not after the loop's wait.
-    if (n == ops->chunk) app_wake();
+    // Bytes left behind: run the next round at once, not after the loop's wait.
+    if (more) app_wake();
     if (link_config.trace_rx) link_trace("R: ", staging, n);
-    // A block that does not fit is dropped whole; the queue keeps its older bytes.
-    return rx_queue().push(staging, n) ? int(n) : 0;
+    queue.push(staging, n);
+    return int(n);
 }

@@ -9,7 +9,8 @@ struct TransportOps {
     void (*close)();
     void (*send)(const uint8_t* bytes, size_t n);
     // Takes up to max received bytes into out; 0 when none (or not open).
-    size_t (*receive)(uint8_t* out, size_t max);
+    // Sets *more when received bytes are (or may be) left behind.
+    size_t (*receive)(uint8_t* out, size_t max, bool* more);
     // Most bytes handed to rx_queue() per link_poll.
     size_t chunk;
 };

@@ -69,20 +69,22 @@ void check_connect() {
         enter(TCP_CONNECTED);
 }
 
-size_t read_connected(uint8_t* out, size_t max) {
-    if (!ready(POLLIN)) return 0;
+// Reads only into the room given: what does not fit stays in the socket.
+size_t read_connected(uint8_t* out, size_t max, bool* more) {
+    if (max == 0 || !ready(POLLIN)) return 0;
     const ssize_t n = recv(tcp.fd, out, max, 0);
+    *more = n == ssize_t(max);
     if (n > 0) return size_t(n);
     if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) return 0;
     drop_socket();  // closed by the peer, or failed
     return 0;
 }
 
-size_t tcp_receive(uint8_t* out, size_t max) {
+size_t tcp_receive(uint8_t* out, size_t max, bool* more) {
     const uint32_t waited = app_tick_ms() - tcp.since;
     switch (tcp.state) {
         case TCP_CONNECTED:
-            return read_connected(out, max);
+            return read_connected(out, max, more);
         case TCP_CONNECTING:
             if (waited < TCP_CONNECT_TIMEOUT_MS)
                 check_connect();

@@ -1,36 +1,29 @@
-// UDP transport: datagrams to the device's address and port; a receive thread
-// keeps only datagrams from that address and port.
+// UDP transport: a socket connected to the device's address and port, so the
+// kernel takes datagrams from the device only and the socket listens on one
+// local address. The receive thread still checks each sender, cuts every
+// datagram into its valid frames and queues those whole.
+#include "link/transport_udp.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <atomic>
+#include <cstring>
 #include <memory>
-#include <thread>
+#include <vector>
 
-#include "link/app_clock.h"
-#include "link/byte_fifo.h"
+#include "link/frame.h"
+#include "link/frame_parser.h"
 #include "link/ipv4_address.h"
 #include "link/link_config.h"
+#include "link/rx_thread.h"
 #include "link/transport_backend.h"
 
 namespace {
 
-constexpr int UDP_WAIT_MS = 10;
-constexpr size_t UDP_DATAGRAM_MAX = 1024;
+constexpr size_t UDP_DATAGRAM_MAX = 65536;  // more than any datagram can carry
 constexpr size_t UDP_CHUNK = 320;
-
-struct UdpLink {
-    int fd = -1;
-    uint16_t port = 0;  // the device's port, fixed while open
-    std::atomic<bool> running{true};
-    ByteFifo fifo;
-    std::thread thread;
-};
-
-std::unique_ptr<UdpLink> udp;
 
 bool from_device(const sockaddr_in& from, uint16_t port) {
     const uint32_t peer = link_config.peer_address.load(std::memory_order_relaxed);
@@ -38,57 +31,92 @@ bool from_device(const sockaddr_in& from, uint16_t port) {
            ntohs(from.sin_port) == port;
 }
 
-void receive_one(UdpLink& link) {
-    uint8_t datagram[UDP_DATAGRAM_MAX];
-    sockaddr_in from{};
-    socklen_t from_len = sizeof from;
-    const ssize_t n = recvfrom(link.fd, datagram, sizeof datagram, 0, reinterpret_cast<sockaddr*>(&from), &from_len);
-    if (n < 0) {
-        // Clears a pending socket error so the next wait does not return at once.
-        int error = 0;
-        socklen_t len = sizeof error;
-        getsockopt(link.fd, SOL_SOCKET, SO_ERROR, &error, &len);
-        return;
+// What the receive thread works in: one datagram and the queue it is cut in.
+struct DatagramCutter {
+    std::vector<uint8_t> datagram = std::vector<uint8_t>(UDP_DATAGRAM_MAX);
+    RxQueue cut{UDP_DATAGRAM_MAX};
+
+    // Receives one datagram; writes its valid frames to out, returns their length.
+    ssize_t receive(int fd, uint16_t port, uint8_t* out) {
+        sockaddr_in from{};
+        socklen_t from_len = sizeof from;
+        // An error (a refused port reported back) is taken and cleared by the call itself.
+        const ssize_t n =
+            recvfrom(fd, datagram.data(), datagram.size(), 0, reinterpret_cast<sockaddr*>(&from), &from_len);
+        if (n <= 0 || !from_device(from, port)) return 0;
+        cut.push(datagram.data(), size_t(n));
+        size_t len = 0;
+        uint8_t frame[FRAME_BUFFER_SIZE];
+        link_frames_take_whole(cut, frame, sizeof frame, [&](int f, const uint8_t* bytes) {
+            if (f <= 0) return;
+            std::memcpy(out + len, bytes, size_t(f));
+            len += size_t(f);
+        });
+        return ssize_t(len);
     }
-    if (n == 0 || !from_device(from, link.port)) return;
-    byte_fifo_put(link.fifo, datagram, size_t(n));
-    app_wake();
+};
+
+struct UdpLink {
+    UdpLink(int socket, uint16_t device_port)
+        : fd(socket),
+          port(device_port),
+          rx(socket, UDP_DATAGRAM_MAX, [this](int s, uint8_t* out, size_t) { return cutter.receive(s, port, out); }) {}
+    ~UdpLink() {
+        rx.stop();
+        close(fd);
+    }
+
+    int fd;
+    uint16_t port;           // the device's port, fixed while open
+    uint32_t connected = 0;  // the address the socket is connected to, 0 = none
+    DatagramCutter cutter;   // receive thread only
+    RxThread rx;
+};
+
+std::unique_ptr<UdpLink> udp;
+
+// Points the socket at the device, once per address.
+void connect_to(uint32_t peer) {
+    if (peer == udp->connected) return;
+    const sockaddr_in to = ipv4_address(peer, udp->port);
+    if (connect(udp->fd, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0) udp->connected = peer;
 }
 
-void receive_loop(UdpLink* link) {
-    while (link->running.load(std::memory_order_acquire)) {
-        pollfd p{link->fd, POLLIN, 0};
-        if (poll(&p, 1, UDP_WAIT_MS) > 0) receive_one(*link);
-    }
-}
-
-void udp_close() {
-    if (!udp) return;
-    udp->running.store(false, std::memory_order_release);
-    if (udp->thread.joinable()) udp->thread.join();
-    close(udp->fd);
-    udp.reset();
-}
+void udp_close() { udp.reset(); }
 
 void udp_open() {
     udp_close();
     const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return;
-    udp = std::make_unique<UdpLink>();
-    udp->fd = fd;
-    udp->port = link_config.udp_port;
-    udp->thread = std::thread(receive_loop, udp.get());
+    udp = std::make_unique<UdpLink>(fd, link_config.udp_port);
+    const uint32_t peer = link_config.peer_address.load(std::memory_order_relaxed);
+    if (peer != 0) connect_to(peer);
 }
 
 void udp_send(const uint8_t* bytes, size_t n) {
     const uint32_t peer = link_config.peer_address.load(std::memory_order_relaxed);
     if (!udp || peer == 0) return;
-    const sockaddr_in to = ipv4_address(peer, udp->port);
-    sendto(udp->fd, bytes, n, MSG_DONTWAIT, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+    connect_to(peer);
+    if (udp->connected == peer) send(udp->fd, bytes, n, MSG_DONTWAIT);
 }
 
-size_t udp_receive(uint8_t* out, size_t max) { return udp ? byte_fifo_take(udp->fifo, out, max) : 0; }
+// Whole frames only, as many as fit in max.
+size_t udp_receive(uint8_t* out, size_t max, bool* more) {
+    if (!udp) return 0;
+    size_t n = 0;
+    for (int l; (l = udp->rx.peek(n + 1)) >= 0 && n + size_t(l) + 2 <= max;) n += size_t(l) + 2;
+    udp->rx.take(out, n);
+    *more = udp->rx.count() > 0;
+    return n;
+}
 
 }  // namespace
+
+sockaddr_in link_udp_local_address() {
+    sockaddr_in local{};
+    socklen_t len = sizeof local;
+    if (udp) getsockname(udp->fd, reinterpret_cast<sockaddr*>(&local), &len);
+    return local;
+}
 
 const TransportOps udp_transport{udp_open, udp_close, udp_send, udp_receive, UDP_CHUNK};

@@ -10,17 +10,18 @@ namespace {
 
 // What may appear between the valid frames of a generated stream. Apart from their
 // CRC bytes none of these carries a start byte after its first byte, so none can
-// hide a frame. (Resync mode may still take a false frame from inside an incomplete
-// one when a CRC happens to match; the seeds are fixed, so the test is repeatable.)
+// hide a frame. (A start byte in a CRC may begin a false frame that waits for more
+// bytes; it fails its own CRC unless one happens to match, and the seeds are fixed,
+// so the test is repeatable.)
 enum Noise : unsigned {
     GARBAGE = 1,   // a run of bytes other than 0x80
     BAD_CRC = 2,   // a frame with a wrong CRC
-    TOO_LONG = 4,  // a 257-byte frame with a right CRC: taken as too long
+    TOO_LONG = 4,  // a 257-byte frame with a right CRC: no frame is that long
 };
 
 struct Stream {
     Bytes bytes;
-    std::vector<Bytes> expected;  // valid frames in order; an empty entry for each too long one
+    std::vector<Bytes> expected;  // valid frames in order
 };
 
 class StreamMaker {
@@ -37,7 +38,6 @@ public:
                 append(stream.bytes, bad_crc_frame());
             } else if (kind == TOO_LONG) {
                 append(stream.bytes, too_long_frame());
-                stream.expected.push_back({});
             } else {
                 stream.expected.push_back(valid_frame());
                 append(stream.bytes, stream.expected.back());
@@ -92,8 +92,8 @@ private:
     std::mt19937 rng_;
 };
 
-// Each frame taken is appended to taken; a frame too long for the buffer appears as
-// an empty entry.
+// Each frame taken is appended to taken; a frame too long for the buffer would appear
+// as an empty entry.
 void run_service(RxQueue& queue, std::vector<Bytes>& taken) {
     uint8_t out[FRAME_BUFFER_SIZE];
     link_frames_take(queue, out, sizeof out,

@@ -6,7 +6,14 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <thread>
+
+#include "link/byte_fifo.h"
+#include "link/frame_bytes.h"
 
 #include "link/link_config.h"
 #include "link/transport.h"
@@ -88,6 +95,49 @@ TEST_F(SerialLinkTest, APortThatGoesAwayIsClosedAfterItsLastBytes) {
     EXPECT_EQ(received, std::vector<uint8_t>(last, last + sizeof last));
     link_send(last, sizeof last);  // quietly nothing
     EXPECT_EQ(link_poll(), 0);
+}
+
+// The far end takes nothing: the sends still return at once, the queue fills up
+// and then refuses whole blocks, told once.
+TEST_F(SerialLinkTest, SendsNeverWaitForAFarEndThatDoesNotRead) {
+    open_output();
+    const Bytes frame = frame_of(3, Bytes(240, 0x11));
+    constexpr int SENDS = 2000;  // far more than the port and the queue hold
+    std::atomic<bool> sent{false};
+    std::thread watchdog([&] {  // a safety net only: fails a run that hangs
+        if (!eventually([&] { return sent.load(); }, 60000)) {
+            std::fprintf(stderr, "link_send blocked on a far end that does not read\n");
+            std::abort();
+        }
+    });
+    testing::internal::CaptureStdout();
+    for (int i = 0; i < SENDS; ++i) link_send(frame.data(), frame.size());
+    sent = true;
+    watchdog.join();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "serial port not taking data: sends dropped\r\n");
+    EXPECT_GT(link_serial_send_queued(), BYTE_FIFO_SIZE / 2) << "the queue holds what the port does not take";
+
+    // Once the far end reads, whole frames arrive in order, up to the marker sent last.
+    Bytes got;
+    const Bytes marker = frame_of(6, {0, 1});
+    bool marker_sent = false;
+    ASSERT_TRUE(eventually([&] {
+        uint8_t chunk[4096];
+        if (readable(device, 0)) {
+            const ssize_t n = read(device, chunk, sizeof chunk);
+            if (n > 0) got.insert(got.end(), chunk, chunk + n);
+        }
+        if (!marker_sent && link_serial_send_queued() < BYTE_FIFO_SIZE / 2) {
+            link_send(marker.data(), marker.size());
+            marker_sent = true;
+        }
+        return got.size() >= marker.size() && Bytes(got.end() - long(marker.size()), got.end()) == marker;
+    }));
+    got.resize(got.size() - marker.size());
+    ASSERT_EQ(got.size() % frame.size(), 0u);
+    EXPECT_GT(got.size(), BYTE_FIFO_SIZE / 2);
+    for (size_t at = 0; at < got.size(); at += frame.size())
+        ASSERT_EQ(Bytes(got.begin() + long(at), got.begin() + long(at + frame.size())), frame) << at;
 }
 
 TEST_F(SerialLinkTest, OnlyDevicePathsOpen) {

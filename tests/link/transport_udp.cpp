@@ -1,18 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "link/frame.h"
+#include "link/frame_bytes.h"
 #include "link/link_config.h"
 #include "link/transport.h"
+#include "link/transport_udp.h"
 #include "link_fixture.h"
 
 namespace {
 
-const std::vector<uint8_t> hello = {0x80, 0x04, 0x00, 0x00, 0x25, 0x68};
+const Bytes hello = {0x80, 0x04, 0x00, 0x00, 0x25, 0x68};
 
 // A stand-in device on 127.0.0.1 with a free port; the link sends to it.
 class UdpLinkTest : public UdpDeviceTest {
 protected:
-
     // Receives one datagram at the device and remembers who sent it.
     std::vector<uint8_t> device_receive() {
         if (!readable(device, 1000)) return {};
@@ -58,14 +61,33 @@ TEST_F(UdpLinkTest, DropsDatagramsFromAnyOtherAddressOrPort) {
     const int other_address = bound_socket(SOCK_DGRAM, 0x7F000002, link_config.udp_port);
     ASSERT_GE(other_port, 0);
     ASSERT_GE(other_address, 0);
-    send_from(other_port, program, {1, 2, 3});
-    send_from(other_address, program, {4, 5, 6});
-    send_from(device, program, {7, 8});
-    ASSERT_TRUE(queued(2));
+    send_from(other_port, program, frame_of(6, {0, 1, 0, 1}));
+    send_from(other_address, program, frame_of(6, {0, 2, 0, 2}));
+    send_from(device, program, frame_of(6, {0, 3, 0, 3}));
+    ASSERT_TRUE(queued(9));
     link_poll();
-    EXPECT_EQ(take_queued(), (std::vector<uint8_t>{7, 8}));
+    EXPECT_EQ(take_queued(), frame_of(6, {0, 3, 0, 3}));
     close(other_port);
     close(other_address);
+}
+
+TEST_F(UdpLinkTest, TheSocketIsConnectedToTheDeviceAlone) {
+    meet_program();
+    const sockaddr_in local = link_udp_local_address();
+    EXPECT_EQ(ntohl(local.sin_addr.s_addr), LOOPBACK_1) << "not the wildcard address";
+    EXPECT_EQ(ntohs(local.sin_port), ntohs(program.sin_port));
+
+    // The kernel itself turns away another sender: it hears back that nobody listens.
+    const int other = bound_socket(SOCK_DGRAM, LOOPBACK_1, 0);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(connect(other, reinterpret_cast<const sockaddr*>(&program), sizeof program), 0);
+    ASSERT_EQ(send(other, hello.data(), hello.size(), 0), ssize_t(hello.size()));
+    pollfd p{other, POLLIN, 0};
+    ASSERT_EQ(poll(&p, 1, 2000), 1);
+    uint8_t byte;
+    EXPECT_EQ(recv(other, &byte, 1, MSG_DONTWAIT), -1);
+    EXPECT_EQ(errno, ECONNREFUSED);
+    close(other);
 }
 
 TEST_F(UdpLinkTest, WithoutPeerNothingIsSentOrTaken) {
@@ -73,42 +95,63 @@ TEST_F(UdpLinkTest, WithoutPeerNothingIsSentOrTaken) {
     link_config.peer_address = 0;
     link_send_hello();
     EXPECT_FALSE(readable(device, 50));
-    send_from(device, program, {1, 2, 3});
+    send_from(device, program, hello);
     EXPECT_FALSE(queued(1, 100));
 }
 
-TEST_F(UdpLinkTest, TwoDatagramsOf1000BytesAreTakenIn320ByteChunks) {
+// Two datagrams of ten 100-byte frames with junk around them.
+TEST_F(UdpLinkTest, DatagramsAreHandedOnAsTheirValidFramesWhole) {
     meet_program();
-    std::vector<uint8_t> received;
-    int expected_wakes = 0;
+    Bytes frames;
     for (int datagram = 0; datagram < 2; ++datagram) {
-        std::vector<uint8_t> bytes(1000);
-        for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = uint8_t(datagram * 1000 + i);
-        send_from(device, program, bytes);
-        ++expected_wakes;  // the receive thread wakes the loop for the datagram
-        ASSERT_TRUE(eventually([&] { return wakes == expected_wakes; }));
-        std::vector<int> chunks;
-        for (int n; (n = link_poll()) > 0;) {
-            chunks.push_back(n);
-            const std::vector<uint8_t> taken = take_queued();
-            received.insert(received.end(), taken.begin(), taken.end());
+        Bytes bytes = {0x80, 0x30, 0x00};  // a head that never completes in its datagram
+        for (int i = 0; i < 10; ++i) {
+            const Bytes frame = frame_of(3, Bytes(95, uint8_t(datagram * 10 + i)));
+            frames.insert(frames.end(), frame.begin(), frame.end());
+            bytes.insert(bytes.end(), frame.begin(), frame.end());
+            bytes.push_back(0x11);
         }
-        EXPECT_EQ(chunks, (std::vector<int>{320, 320, 320, 40}));
-        expected_wakes += 3;  // and each full chunk asks for the next round at once
-        EXPECT_EQ(wakes, expected_wakes);
+        bytes.insert(bytes.end(), {0x80, 0x40});
+        send_from(device, program, bytes);
     }
-    ASSERT_EQ(received.size(), 2000u);
-    for (size_t i = 0; i < received.size(); ++i) ASSERT_EQ(received[i], uint8_t(i)) << i;
+    ASSERT_TRUE(eventually([&] { return wakes == 2; }));
+    Bytes received;
+    std::vector<int> chunks;
+    for (int n; (n = link_poll()) > 0;) {
+        chunks.push_back(n);
+        const Bytes taken = take_queued();
+        received.insert(received.end(), taken.begin(), taken.end());
+    }
+    EXPECT_EQ(chunks, (std::vector<int>{300, 300, 300, 300, 300, 300, 200}))
+        << "as many whole frames as fit in 320 bytes";
+    EXPECT_EQ(received, frames);
 }
 
-TEST_F(UdpLinkTest, ABlockThatDoesNotFitTheQueueIsDroppedWhole) {
+TEST_F(UdpLinkTest, ALongJunkDatagramLosesNothingBehindIt) {
     meet_program();
-    const std::vector<uint8_t> filler(RX_QUEUE_SIZE - 100, 0x11);
+    send_from(device, program, Bytes(1500, 0x80));
+    const Bytes frame = frame_of(37, {0x09, 0xF4, 0x0A, 0x01});
+    send_from(device, program, frame);
+    ASSERT_TRUE(queued(frame.size()));
+    EXPECT_EQ(take_queued(), frame);
+}
+
+TEST_F(UdpLinkTest, FramesWaitUntilTheQueueHasRoom) {
+    meet_program();
+    const Bytes filler(RX_QUEUE_SIZE - 150, 0x11);
     ASSERT_TRUE(rx_queue().push(filler.data(), filler.size()));
-    send_from(device, program, std::vector<uint8_t>(300, 0x22));
+    Bytes frames;
+    for (int i = 0; i < 3; ++i) {
+        const Bytes frame = frame_of(3, Bytes(95, uint8_t(i)));
+        frames.insert(frames.end(), frame.begin(), frame.end());
+    }
+    send_from(device, program, frames);
     ASSERT_TRUE(eventually([] { return wakes == 1; }));
+    EXPECT_EQ(link_poll(), 100) << "one frame has room";
     EXPECT_EQ(link_poll(), 0);
-    EXPECT_EQ(take_queued(), filler);
+    rx_queue().drop(filler.size());
+    ASSERT_TRUE(queued(frames.size()));
+    EXPECT_EQ(take_queued(), frames);
 }
 
 TEST_F(UdpLinkTest, ARefusedDeviceSilencesTheOpenLink) {
@@ -116,7 +159,7 @@ TEST_F(UdpLinkTest, ARefusedDeviceSilencesTheOpenLink) {
     link_config.type = LINK_REFUSED;
     link_send_hello();
     EXPECT_FALSE(readable(device, 50));
-    send_from(device, program, {1});
+    send_from(device, program, hello);
     ASSERT_TRUE(eventually([] { return wakes == 1; }));
     EXPECT_EQ(link_poll(), 0);
 }

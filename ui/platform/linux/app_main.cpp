@@ -12,8 +12,10 @@
 #include "host_resources.h"
 #include "host_window.h"
 #include "link/app_clock.h"
+#include "link/transport.h"
 #include "native_config.h"
 #include "port_chooser.h"
+#include "quit_signals.h"
 #include "splash.h"
 
 namespace {
@@ -33,6 +35,7 @@ int app_main(int argc, char** argv) {
     int qt_argc = 1;
     char* qt_argv[] = {argv[0], nullptr};
     QApplication qt(qt_argc, qt_argv);
+    quit_signals_catch();
 
     app_flags.factory_menu = QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
     preset_check_and_write();
@@ -44,7 +47,10 @@ int app_main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);  // the console shows each line as it comes, also through a pipe
     const AppWindow started = app_show_window(argc, argv, config);
     if (started.exit.exit) return started.exit.status;
+    quit_signals_watch(started.window.get());
     QApplication::exec();
+    // The window closed or a signal came: stop the link's sockets and threads.
+    link_close();
     return 0;
 }
 
