@@ -1,7 +1,7 @@
 // Drives the scene store's requests and hands it replies of every scene type
 // through the frame dispatch, and checks that a reply touches only what it
-// answers: nothing for another scene, values only inside the block asked for,
-// names always terminated.
+// answers: nothing for another scene, block or line than the one asked for, a
+// block's values where asked and nowhere else, names always terminated.
 //
 // Input: records (fuzz_records.h). Op (mod 8) picks a request: 0 read block,
 // 1 write block (scene, start high, start low, count), 2 read line, 3 write line
@@ -9,6 +9,7 @@
 // which), 6 the 20 ms senders; 7 is a reply, its bytes the frame's type (mod 9
 // over the scene reply types) and payload, CRC made right by the harness.
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -24,6 +25,9 @@ namespace {
 
 constexpr uint8_t REPLY_TYPES[] = {1, 17, 90, 91, 92, 93, 94, 106, 107};
 constexpr uint8_t READ_BLOCK = 90;
+constexpr uint8_t WRITE_BLOCK = 91;
+constexpr uint8_t READ_LINE = 93;
+constexpr uint8_t WRITE_LINE = 94;
 constexpr int BLOCK_COUNT_MAX = 255;  // a block's count is one byte
 
 uint8_t at(const std::vector<uint8_t>& bytes, size_t i) { return i < bytes.size() ? bytes[i] : 0; }
@@ -72,6 +76,32 @@ bool values_kept_outside(const SceneTransfer& before, const SceneTransfer& after
     return true;
 }
 
+// Whether a transfer reply answers the request the transfer waits for: its
+// scene and, for blocks and lines, its start or line.
+bool answers_request(const std::vector<uint8_t>& f, const SceneTransfer& x) {
+    const size_t len = f.size();
+    if (f[2] < READ_BLOCK || len < 6 || f[3] != x.scene) return false;
+    switch (f[2]) {
+        case READ_BLOCK:
+        case WRITE_BLOCK:
+            return len >= 9 && (f[5] << 8 | f[6]) == x.expected_start;
+        case READ_LINE:
+        case WRITE_LINE:
+            return len >= 7 && f[4] == x.expected_line;
+        default:
+            return true;
+    }
+}
+
+// The values of a block read reply, from the start asked for: as many as it
+// both claims and carries, as far as the store reaches.
+bool block_stored(const std::vector<uint8_t>& f, const SceneTransfer& x) {
+    const int count = std::min(int(f[4]), (int(f.size()) - 9) / 2);
+    for (int k = 0; k < count && x.expected_start + k < DC_SLOT_COUNT; ++k)
+        if (x.values[x.expected_start + k] != (f[7 + 2 * k] << 8 | f[8 + 2 * k])) return false;
+    return true;
+}
+
 void reply(std::vector<uint8_t> bytes) {
     if (bytes.empty()) return;
     bytes[0] = REPLY_TYPES[bytes[0] % sizeof REPLY_TYPES];
@@ -82,12 +112,14 @@ void reply(std::vector<uint8_t> bytes) {
 
     const SceneTransfer& after = set_scene_xfer;
     check_names(after);
-    const bool other_scene = frame.size() < 6 || frame[3] != before->scene;
-    if (frame[2] >= READ_BLOCK && other_scene)
-        fuzz_require(same_transfer(*before, after), "a reply for another scene changed the transfer");
-    fuzz_require(
-        values_kept_outside(*before, after, before->expected_start, frame[2] == READ_BLOCK ? BLOCK_COUNT_MAX : 0),
-        "a reply wrote values outside the block asked for");
+    if (!answers_request(frame, *before)) {
+        fuzz_require(same_transfer(*before, after), "a reply to no request changed the transfer");
+        return;
+    }
+    const bool block = frame[2] == READ_BLOCK;
+    fuzz_require(!block || block_stored(frame, after), "a block's values were not stored where asked");
+    fuzz_require(values_kept_outside(*before, after, before->expected_start, block ? BLOCK_COUNT_MAX : 0),
+                 "a reply wrote values outside the block asked for");
 }
 
 }  // namespace
