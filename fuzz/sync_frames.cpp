@@ -3,13 +3,12 @@
 // tick behind it, and checks what the screens are told and that the names in
 // the store stay sound. No transport is open: what the service sends goes nowhere.
 //
-// Input: byte 0 sets the start: bit 0 the surface is taken over, bit 1 the
-// link is serial, bit 2 the local device, bit 3 no page is shown. Then records
-// (fuzz_records.h). Op bits 0-5 move the clock by that many
-// 20 ms steps before the frame, bits 6-7 pick the view the surface sees. The
-// bytes are the frame's type and payload; the harness adds the start byte, the
-// length and the CRC, so every mutation passes the checksum as the parser's
-// frames do.
+// Input: byte 0 sets the start: bit 0 the surface is taken over, bit 1 the link
+// is serial, bit 2 the device is local, bit 3 no page is shown. Then records
+// (fuzz_records.h): op bits 0-5 move the clock by that many 20 ms steps before
+// the frame, bits 6-7 pick the view the surface sees. The bytes are the frame's
+// type and payload; the harness adds the start byte, the length and the CRC, so
+// every mutation passes the checksum as the parser's frames do.
 
 #include <cstring>
 #include <vector>
