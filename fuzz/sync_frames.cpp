@@ -89,6 +89,29 @@ void install_surface_hooks() {
     surface_hooks.force_lock = [] { panel_locked = true; };
 }
 
+// The store as dc_load_defaults leaves it, taken once: building the defaults
+// again for every input would cost more than the input itself.
+class StoreSnapshot {
+public:
+    StoreSnapshot() {
+        dc_load_defaults();
+        for (uint16_t slot = 0; slot < DC_SLOT_COUNT; ++slot) values_[slot] = dc_get(slot);
+        for (int n = 1; n <= DC_SCENE_COUNT; ++n) std::memcpy(scenes_[n - 1], dc_scene_name(n), DC_NAME_SIZE);
+        for (int q = 0; q < DC_NAME_COUNT; ++q) std::memcpy(channels_[q], dc_channel_name(q), DC_NAME_SIZE);
+    }
+    // Call with no store hooks installed.
+    void restore() const {
+        for (uint16_t slot = 0; slot < DC_SLOT_COUNT; ++slot) dc_store_raw(slot, values_[slot]);
+        for (int n = 1; n <= DC_SCENE_COUNT; ++n) dc_store_scene_name(n, scenes_[n - 1], DC_NAME_SIZE);
+        for (int q = 0; q < DC_NAME_COUNT; ++q) dc_store_channel_name(q, channels_[q], DC_NAME_SIZE);
+    }
+
+private:
+    uint16_t values_[DC_SLOT_COUNT];
+    char scenes_[DC_SCENE_COUNT][DC_NAME_SIZE];
+    char channels_[DC_NAME_COUNT][DC_NAME_SIZE];
+};
+
 // The program as started, the link configured but not open, nothing pending.
 void start(uint8_t setting) {
     app_flags = AppFlags{};
@@ -100,7 +123,9 @@ void start(uint8_t setting) {
     now = 100000;
     shown = SurfaceShown{};
     scr_current_bank = 0;
-    dc_load_defaults();
+    static const StoreSnapshot defaults;
+    dc_hooks = DcHooks{};
+    defaults.restore();
     dc_pending_writes() = SlotPending{};
     dc_pending_reads() = SlotPending{};
     dc_scene_name_reads() = ScenePending{};
