@@ -1,17 +1,20 @@
 // Mounts a mutated disk image and reads everything on it the way the resource
 // disk is read: every folder listed, every file opened by its path, read in
-// pieces and sought. Checks names stay bounded and reads stay inside the file.
+// pieces and sought. Checks names stay bounded, reads stay inside the file and
+// names match in either case.
 //
 // Input: byte 0 sets the disk size (128 sectors times 1 + byte % 40, so up to
 // the RAM disk's 5120); the rest is the image from sector 0, zeros after it.
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "fat/fat_dir.h"
 #include "fat/fat_file.h"
+#include "fat/fat_path.h"
 #include "fat/fat_volume.h"
 #include "fuzz_check.h"
 
@@ -26,10 +29,21 @@ void check_entry(const FatEntry& entry) {
     fuzz_require(strnlen(entry.short_name, FAT_SHORT_NAME_SIZE) < FAT_SHORT_NAME_SIZE, "short name unterminated");
 }
 
-// Reads the whole file in pieces of a few sizes, then seeks around in it.
-void read_file(FatVolume& volume, const std::string& path) {
+// Names match without regard to ASCII case: the listed name with its case
+// turned round finds an entry in the same folder.
+void check_other_case(FatVolume& volume, const std::string& folder, const char* name) {
+    std::string turned = folder + "/";
+    for (const char* c = name; *c; ++c)
+        turned += char(std::isupper(uint8_t(*c)) ? std::tolower(uint8_t(*c)) : std::toupper(uint8_t(*c)));
+    FatEntry found;
+    fuzz_require(fat_path_find(volume, turned.c_str(), found) == FatResult::ok, "a name in another case is not found");
+}
+
+// Reads the whole file in pieces of a few sizes, then seeks around in it;
+// false when it does not open.
+bool read_file(FatVolume& volume, const std::string& path) {
     FatFile file;
-    if (fat_open(file, volume, path.c_str()) != FatResult::ok) return;
+    if (fat_open(file, volume, path.c_str()) != FatResult::ok) return false;
     const uint32_t size = fat_size(file);
     static uint8_t buffer[3000];
     uint32_t total = 0, done = 0, piece = 1;
@@ -48,6 +62,7 @@ void read_file(FatVolume& volume, const std::string& path) {
             fuzz_require(done == std::min<uint32_t>(sizeof buffer, size - place), "read short of the file's end");
     }
     fat_close(file);
+    return true;
 }
 
 int walk(FatVolume& volume, const std::string& path, int depth, int met) {
@@ -60,8 +75,8 @@ int walk(FatVolume& volume, const std::string& path, int depth, int met) {
         const std::string child = path + "/" + entry.name;
         if (fat_entry_is_directory(entry))
             met = walk(volume, child, depth + 1, met);
-        else
-            read_file(volume, child);
+        else if (read_file(volume, child))
+            check_other_case(volume, path, entry.name);
     }
     fat_closedir(dir);
     return met;
