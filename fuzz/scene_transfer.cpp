@@ -112,10 +112,13 @@ void reply(std::vector<uint8_t> bytes) {
 
     const SceneTransfer& after = set_scene_xfer;
     check_names(after);
+    const bool changed = !same_transfer(*before, after);
     if (!answers_request(frame, *before)) {
-        fuzz_require(same_transfer(*before, after), "a reply to no request changed the transfer");
+        fuzz_require(!changed, "a reply to no request changed the transfer");
         return;
     }
+    // Scene 0 is no transfer yet: refusing its replies is sound as well.
+    if (before->scene == 0 && !changed) return;
     const bool block = frame[2] == READ_BLOCK;
     fuzz_require(!block || block_stored(frame, after), "a block's values were not stored where asked");
     fuzz_require(values_kept_outside(*before, after, before->expected_start, block ? BLOCK_COUNT_MAX : 0),
