@@ -40,7 +40,6 @@ constexpr uint32_t SECOND_MS = 1000;
 uint32_t now = 0;
 SurfaceShown shown{};
 bool page_shown = true;
-bool phones_popup = false;
 
 void check_name(const char* name) { fuzz_require(name && strnlen(name, DC_NAME_SIZE) <= DC_NAME_MAX, "name unsound"); }
 
@@ -82,8 +81,6 @@ void install_surface_hooks() {
     surface_hooks.open_channel_page = [](int position) {
         fuzz_require(position >= -1 && position < POSITION_COUNT, "channel page of no position");
     };
-    surface_hooks.phones_popup_shown = [] { return phones_popup; };
-    surface_hooks.phones_popup_show = [](bool show) { phones_popup = show; };
     surface_hooks.phones_step = [](int delta) { val_step_and_store(SLOT_PHONES_LEVEL, delta, 0); };
     surface_hooks.scene_call = [](int index) {
         dc_call_scene(index + 1);
@@ -129,7 +126,6 @@ void start(uint8_t setting) {
     link_config.peer_address = 0;
     now = 100000;
     shown = SurfaceShown{};
-    phones_popup = false;
     scr_current_bank = 0;
     static const StoreSnapshot defaults;
     dc_hooks = DcHooks{};
