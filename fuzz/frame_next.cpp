@@ -6,26 +6,19 @@
 // is the received stream.
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
+#include "fuzz_check.h"
 #include "link/frame.h"
 #include "link/frame_parser.h"
 #include "link/rx_queue.h"
+#include "piece_sizes.h"
 
 namespace {
 
-void require(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "frame_next: %s\n", what);
-        std::abort();
-    }
-}
-
 std::vector<uint8_t> contents(const RxQueue& queue) {
     std::vector<uint8_t> bytes(queue.count());
-    require(queue.copy(0, bytes.data(), bytes.size()) == bytes.size(), "copy returns fewer bytes than counted");
+    fuzz_require(queue.copy(0, bytes.data(), bytes.size()) == bytes.size(), "copy returns fewer bytes than counted");
     return bytes;
 }
 
@@ -35,28 +28,28 @@ int checked_next(RxQueue& queue, std::vector<uint8_t>& out, bool resync) {
     const int n = link_frame_next(queue, out.data(), out.size(), resync);
     const std::vector<uint8_t> after = contents(queue);
 
-    require(after.size() <= before.size(), "the parser added bytes");
+    fuzz_require(after.size() <= before.size(), "the parser added bytes");
     const size_t removed = before.size() - after.size();
-    require(std::equal(after.begin(), after.end(), before.begin() + long(removed)),
-            "what is left is not the tail of what was queued");
+    fuzz_require(std::equal(after.begin(), after.end(), before.begin() + long(removed)),
+                 "what is left is not the tail of what was queued");
 
     if (n > 0) {
         const size_t len = static_cast<size_t>(n);
-        require(len <= out.size(), "frame longer than the output buffer");
-        require(len <= removed, "frame not removed from the queue");
-        require(std::equal(out.begin(), out.begin() + n, before.begin() + long(removed - len)),
-                "frame is not the bytes removed");
-        require(link_frame_exact(out.data(), len), "frame returned with a wrong length or CRC");
-        require(out[1] == 0xFF || link_frame_valid(out.data(), out.size()), "frame returned that is not valid");
+        fuzz_require(len <= out.size(), "frame longer than the output buffer");
+        fuzz_require(len <= removed, "frame not removed from the queue");
+        fuzz_require(std::equal(out.begin(), out.begin() + n, before.begin() + long(removed - len)),
+                     "frame is not the bytes removed");
+        fuzz_require(link_frame_exact(out.data(), len), "frame returned with a wrong length or CRC");
+        fuzz_require(out[1] == 0xFF || link_frame_valid(out.data(), out.size()), "frame returned that is not valid");
     } else if (n < 0) {
-        require(n == -1, "result below -1");
-        require(removed > out.size(), "too long frame that fits the buffer");
+        fuzz_require(n == -1, "result below -1");
+        fuzz_require(removed > out.size(), "too long frame that fits the buffer");
     } else if (resync) {
-        require(removed == 0, "resync mode dropped bytes without finding a frame");
+        fuzz_require(removed == 0, "resync mode dropped bytes without finding a frame");
     } else {
         const size_t left = after.size();
-        require(left == 0 || (after[0] == FRAME_START && (left < 5 || left < size_t{after[1]} + 2)),
-                "normal mode stopped before an incomplete frame");
+        fuzz_require(left == 0 || (after[0] == FRAME_START && (left < 5 || left < size_t{after[1]} + 2)),
+                     "normal mode stopped before an incomplete frame");
     }
     return n;
 }
@@ -68,7 +61,7 @@ void service(RxQueue& queue, std::vector<uint8_t>& out) {
         const size_t limit = queue.count() + 1;  // every result but 0 removes at least one byte
         size_t calls = 0;
         while (checked_next(queue, out, resync) != 0)
-            require(++calls < limit, "parser keeps returning without consuming");
+            fuzz_require(++calls < limit, "parser keeps returning without consuming");
     }
 }
 
@@ -84,25 +77,13 @@ void make_crcs_right(std::vector<uint8_t>& stream) {
     }
 }
 
-struct BlockSizes {
-    uint32_t state;
-    size_t max;
-
-    size_t next() {
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        return 1 + state % max;
-    }
-};
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 4) return 0;
     static const size_t block_limits[] = {1, 8, 64, 300, 700, 1100};
     const bool overwrite = data[0] & 1;
-    BlockSizes blocks{uint32_t(data[2] << 8 | data[3]) | 1u, block_limits[(data[0] >> 1 & 7) % 6]};
+    PieceSizes blocks(uint32_t(data[2] << 8 | data[3]), block_limits[(data[0] >> 1 & 7) % 6]);
     const size_t out_size = data[1] < 192 ? FRAME_BUFFER_SIZE : size_t(data[1] - 192) * 5 + 1;
     std::vector<uint8_t> stream(data + 4, data + size);
     if (data[0] & 0x80) make_crcs_right(stream);
@@ -113,9 +94,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const size_t n = std::min(blocks.next(), stream.size() - at);
         const size_t before = queue.count();
         const bool stored = queue.push(stream.data() + at, n);
-        require(queue.count() <= queue.capacity(), "queue holds more than its capacity");
-        require(stored ? (overwrite || queue.count() == before + n) : queue.count() == before,
-                "push stored part of a block");
+        fuzz_require(queue.count() <= queue.capacity(), "queue holds more than its capacity");
+        fuzz_require(stored ? (overwrite || queue.count() == before + n) : queue.count() == before,
+                     "push stored part of a block");
         at += n;
         service(queue, out);
     }
