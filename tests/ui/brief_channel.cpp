@@ -295,6 +295,9 @@ TEST_F(BriefChannel, DcaBankShowsFourDcaStripsBesideTheMainSection) {
     for (int i = 0; i < 4; ++i) {
         EXPECT_TRUE(st()->dcas[i]->isVisible());
         EXPECT_EQ(st()->dcas[i]->name()->text(), QString("DCA%1").arg(i + 1));
+        // Grown to their 180-px limit and packed 4 apart.
+        EXPECT_EQ(st()->dcas[i]->geometry().left(), i * 184);
+        EXPECT_EQ(st()->dcas[i]->width(), 180);
     }
     EXPECT_TRUE(st()->main[0].fader->isVisible());
 

@@ -157,6 +157,20 @@ TEST_F(FaderTest, ValuesArrivingDuringADragWaitForTheRelease) {
     EXPECT_EQ(knob_y(), y_at(433));
 }
 
+// Hidden under the finger (a page change while held), the fader lets go:
+// the value that waited shows, and later values move the knob at once.
+TEST_F(FaderTest, HidingWhileHeldEndsTheDrag) {
+    fader->show();
+    press_knob();
+    drag(y_at(533));
+    wdg_fader_set_value(fader, 5.0f);
+    fader->hide();
+    EXPECT_FALSE(fader->is_dragging());
+    EXPECT_EQ(wdg_fader_get_value(fader), 5.0f);
+    wdg_fader_set_value(fader, -20.0f);
+    EXPECT_EQ(knob_y(), y_at(433));
+}
+
 TEST_F(FaderTest, LinearModeStaysWithinItsRange) {
     wdg_fader_set_range(fader, 0, 100);
     ASSERT_EQ(wdg_fader_get_mode(fader), 1);

@@ -108,6 +108,31 @@ TEST_F(KitFlex, RowWrapStartsNewTracksWithRowGap) {
     EXPECT_EQ(ys(), (std::vector<int>{10, 10, 35, 35, 60}));
 }
 
+// An item flagged "in new track" starts a track of its own, with or without
+// wrapping; the next items follow it in that track.
+TEST_F(KitFlex, ItemInNewTrackStartsATrack) {
+    struct Case {
+        int flow, flagged;
+        std::vector<int> x, y;
+    };
+    const Case cases[] = {
+        {KFLEX_ROW_WRAP, 1, {10, 10, 60, 110, 10}, {10, 35, 35, 35, 60}},  // wraps again after it
+        {KFLEX_ROW_WRAP, 0, {10, 60, 110, 10, 60}, {10, 10, 10, 35, 35}},  // the first: no empty track
+        {KFLEX_ROW, 3, {10, 60, 110, 10, 60}, {10, 10, 10, 35, 35}},       // no wrapping: the flag still breaks
+        {KFLEX_ROW, 4, {10, 60, 110, 160, 10}, {10, 10, 10, 10, 35}},      // unwrapped row runs past the box
+    };
+    for (int i = 0; i < 5; ++i) add(40, 20);
+    root.style().set_pad_row(5);
+    for (const Case& c : cases) {
+        for (int i = 0; i < 5; ++i) kids[size_t(i)]->set_flex_in_new_track(i == c.flagged);
+        root.set_flex(c.flow, KFLEX_START, KFLEX_START, KFLEX_START, 10);
+        root.style().set_pad_row(5);
+        layout();
+        EXPECT_EQ(xs(), c.x) << "flow " << c.flow << " flagged " << c.flagged;
+        EXPECT_EQ(ys(), c.y) << "flow " << c.flow << " flagged " << c.flagged;
+    }
+}
+
 TEST_F(KitFlex, ColumnWrapAndReverse) {
     root.set_size(200, 60);  // content height 40: two 20-px items per column
     for (int i = 0; i < 3; ++i) add(30, 20);
@@ -146,6 +171,73 @@ TEST_F(KitFlex, GrowWeightsShareTheFreeSpace) {
     EXPECT_EQ(one->width(), 100);
     EXPECT_EQ(fixed->width() + two->width(), 60);
     EXPECT_EQ(two->width(), 40);
+}
+
+// Minimum and maximum widths bound fixed, percent and grown items alike; the
+// minimum wins over the maximum, and grown items held at a limit leave the
+// rest to the others. 180 px of content, gap 4.
+TEST_F(KitFlex, MinAndMaxWidthBoundEveryItem) {
+    struct Item {
+        int w, grow, min, max;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Item> items;
+        std::vector<int> widths, x;
+    };
+    const int none = LV_COORD_MAX;
+    const Case cases[] = {
+        {"fixed above its max", {{100, 0, 0, 60}, {20, 0, 0, none}}, {60, 20}, {10, 74}},
+        {"min beats max", {{20, 0, 80, 60}}, {80}, {10}},
+        {"percent max", {{150, 0, 0, LV_PCT(25)}}, {45}, {10}},
+        {"grown items at their max pack at the start",
+         {{0, 1, 0, 40}, {0, 1, 0, 40}, {0, 1, 0, 40}, {0, 1, 0, 40}},
+         {40, 40, 40, 40},
+         {10, 54, 98, 142}},
+        {"one grower held, the other takes the rest", {{0, 1, 0, 30}, {0, 1, 0, none}}, {30, 146}, {10, 44}},
+        {"weights share what the held one leaves", {{0, 2, 0, 20}, {0, 1, 0, none}, {0, 1, 0, none}},
+         {20, 76, 76}, {10, 34, 114}},
+        {"grower held at its min", {{0, 1, 120, none}, {0, 1, 0, none}}, {120, 56}, {10, 134}},
+    };
+    root.set_flex(KFLEX_ROW, KFLEX_START, KFLEX_START, KFLEX_START, 4);
+    for (const Case& c : cases) {
+        for (KObject* k : kids) delete k;
+        kids.clear();
+        for (const Item& it : c.items) {
+            KObject* k = add(it.w, 20);
+            k->set_flex_grow(it.grow);
+            k->set_min_width(it.min);
+            k->set_max_width(it.max);
+        }
+        layout();
+        std::vector<int> widths;
+        for (KObject* k : kids) widths.push_back(k->width());
+        EXPECT_EQ(widths, c.widths) << c.what;
+        EXPECT_EQ(xs(), c.x) << c.what;
+    }
+}
+
+// Heights are bounded the same way: a content-sized column held at its
+// maximum, and grown items in a column flow.
+TEST_F(KitFlex, MaxHeightBoundsContentAndGrownItems) {
+    root.set_size(200, 200);  // content 180 x 180
+    root.set_flex(KFLEX_ROW, KFLEX_START, KFLEX_START, KFLEX_START, 0);
+    KObject* box = add(LV_SIZE_CONTENT, LV_SIZE_CONTENT);
+    box->set_flex(KFLEX_COLUMN, KFLEX_START, KFLEX_START, KFLEX_START, 0);
+    for (int i = 0; i < 4; ++i) add(30, 30, box);
+    box->set_max_height(90);
+    KObject* column = add(50, LV_PCT(100));
+    column->set_flex(KFLEX_COLUMN, KFLEX_START, KFLEX_START, KFLEX_START, 0);
+    KObject* held = add(50, 0, column);
+    held->set_flex_grow(1);
+    held->set_max_height(LV_PCT(20));
+    KObject* rest = add(50, 0, column);
+    rest->set_flex_grow(1);
+    layout();
+    EXPECT_EQ(box->height(), 90);
+    EXPECT_EQ(box->width(), 30);
+    EXPECT_EQ(held->height(), 36);
+    EXPECT_EQ(rest->geometry(), QRect(0, 36, 50, 144));
 }
 
 // A grow weight given as the width still acts along a column's main axis.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 
 #include "kit_pointer.h"
 #include "tests/ui/event_loop.h"
@@ -153,10 +154,13 @@ TEST_F(KitInput, DragScrollsTheOverflowingParent) {
         r = new KObject(list);
         r->set_size(100, 40);
     }
+    list->set_scroll_elastic(false);
+    list->set_scroll_momentum(false);
     kobject_update_layout(&root);
     EXPECT_EQ(list->scroll_max(), QPoint(0, 60));
     int* clicked = count(rows[1], &KObject::shortClicked);
     int* lost = count(rows[1], &KObject::pressLost);
+    int* released = count(rows[1], &KObject::released);
     press({200, 50});
     move({200, 45});  // within the threshold: still a press
     EXPECT_TRUE(rows[1]->is_pressed());
@@ -166,8 +170,10 @@ TEST_F(KitInput, DragScrollsTheOverflowingParent) {
     move({200, -100});
     EXPECT_EQ(list->scroll_offset(), QPoint(0, 60));  // clamped
     EXPECT_EQ(rows[0]->y(), -60);
+    EXPECT_EQ(*released, 0);
     release({200, -100});
     EXPECT_EQ(*clicked, 0);
+    EXPECT_EQ(*released, 1);  // a lost press still ends with released
 
     rows[3]->set_scrollable(false);
     rows[3]->set_scroll_chain(false);
@@ -178,6 +184,73 @@ TEST_F(KitInput, DragScrollsTheOverflowingParent) {
     EXPECT_EQ(*pressing, 1);
     release({200, 30});
     EXPECT_EQ(list->scroll_offset(), QPoint(0, 60));
+}
+
+// An object that hides or is disabled under the finger loses its press and
+// is released at once; the finger's later release and moves reach nothing.
+TEST_F(KitInput, HiddenOrDisabledWhilePressedIsReleasedAtOnce) {
+    const std::function<void(KObject*)> losses[] = {[](KObject* o) { o->hide(); },
+                                                    [](KObject* o) { o->set_disabled(true); }};
+    for (const auto& lose : losses) {
+        int* lost = count(button, &KObject::pressLost);
+        int* released = count(button, &KObject::released);
+        int* clicked = count(button, &KObject::shortClicked);
+        press({50, 40});
+        lose(button);
+        EXPECT_FALSE(button->is_pressed());
+        EXPECT_EQ(*lost, 1);
+        EXPECT_EQ(*released, 1);
+        move({55, 40});
+        release({55, 40});
+        EXPECT_EQ(*released, 1);
+        EXPECT_EQ(*clicked, 0);
+        button->set_disabled(false);
+        button->show();
+    }
+}
+
+// A disabled object takes its Disabled look and swallows touches: neither it
+// nor the object underneath hears them. Enabled again, it clicks.
+TEST_F(KitInput, DisabledBlocksTouchesAndTakesItsLook) {
+    root.style(KState::Pressed).set_bg_color(0x07E0);
+    button->style(KState::Disabled).set_bg_color(0x8410).set_text_opa(128);
+    int* clicked = count(button, &KObject::shortClicked);
+    int* under = count(&root, &KObject::pressed);
+    button->set_disabled(true);
+    EXPECT_EQ(button->resolved_style().bg_color, 0x8410);
+    click({50, 40});
+    EXPECT_EQ(*clicked, 0);
+    EXPECT_EQ(*under, 0);
+    EXPECT_FALSE(button->is_pressed());
+    button->set_disabled(false);
+    EXPECT_EQ(button->resolved_style().bg_color, 0xFFFF);
+    click({50, 40});
+    EXPECT_EQ(*clicked, 1);
+}
+
+// Focus: one object holds it; a press on a click-focusable object takes it.
+// The Focused look lies under Pressed and over Checked.
+TEST_F(KitInput, FocusMovesToTheLastPressedFocusableObject) {
+    auto* other = new KObject(&root);
+    other->set_size(50, 50);
+    other->set_pos(200, 20);
+    kobject_update_layout(&root);
+    for (KObject* o : {button, other}) {
+        o->set_click_focusable(true);
+        o->style(KState::Checked).set_bg_color(0x001F);
+        o->style(KState::Focused).set_bg_color(0xFFE0);
+    }
+    button->set_checked(true);
+    click({50, 40});
+    EXPECT_TRUE(button->is_focused());
+    EXPECT_EQ(button->resolved_style().bg_color, 0xFFE0);
+    press({50, 40});
+    EXPECT_EQ(button->resolved_style().bg_color, 0xF800);  // pressed over focused
+    release({50, 40});
+    click({220, 40});
+    EXPECT_TRUE(other->is_focused());
+    EXPECT_FALSE(button->is_focused());
+    EXPECT_EQ(button->resolved_style().bg_color, 0x001F);
 }
 
 }  // namespace

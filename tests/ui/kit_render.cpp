@@ -4,11 +4,14 @@
 #include <QPainter>
 
 #include "tests/ui/save_picture.h"
+#include "tests/ui/util_pointer.h"
 #include "ui/kit/flex_layout.h"
 #include "ui/kit/kobject.h"
 #include "ui/kit/lv_color.h"
+#include "ui/kit/pictures.h"
 #include "ui/kit/ui_font.h"
 #include "ui/kit/wdg_style.h"
+#include "ui/widgets/wdg_image.h"
 
 namespace {
 
@@ -127,6 +130,60 @@ TEST(KitRender, LabelAlignsAndWraps) {
     two.set_width(fm.horizontalAdvance("one two") + 2);
     kobject_update_layout(&two);
     EXPECT_GE(two.height(), 3 * fm.height());
+}
+
+// Line spacing adds to (or, negative, takes from) the distance between lines
+// and not after the last; the lines are drawn that far apart.
+TEST(KitRender, LineSpacingMovesTheLinesApart) {
+    const QFontMetrics fm(ui_font(16));
+    struct Case {
+        int space, height;
+    };
+    const Case cases[] = {{0, 3 * fm.height()}, {6, 3 * fm.height() + 12}, {-4, 3 * fm.height() - 8}};
+    for (const Case& c : cases) {
+        KLabel label(nullptr, "IN1\nIN2\nIN3");
+        label.style().set_text_font(16).set_text_color(0xFFFF).set_text_line_space(c.space).set_bg_color(0).set_bg_opa(
+            255);
+        const QImage img = render(label, "label_line_space");
+        EXPECT_EQ(label.height(), c.height) << c.space;
+        int last_row = -1;
+        for (int y = 0; y < img.height(); ++y) {
+            for (int x = 0; x < img.width(); ++x) {
+                if (img.pixelColor(x, y).lightness() > 128) last_row = y;
+            }
+        }
+        EXPECT_GT(last_row, 2 * (fm.height() + c.space)) << c.space;  // the third line sits below two pitches
+    }
+}
+
+// A picture recoloured by its style: fully, partly, and only while pressed.
+TEST(KitRender, PicturesTakeTheRecolourOfTheirState) {
+    QImage src(4, 4, QImage::Format_ARGB32);
+    src.fill(QColor(0, 0, 255, 255));
+    src.setPixelColor(0, 0, QColor(0, 0, 0, 0));
+    const QImage full = kit_recolor(src, 0xF800);
+    EXPECT_EQ(full.pixelColor(1, 1), QColor(255, 0, 0));
+    EXPECT_EQ(full.pixelColor(0, 0).alpha(), 0);  // alpha kept
+    const QColor half = kit_recolor(src, 0xF800, 128).pixelColor(1, 1);
+    EXPECT_NEAR(half.red(), 128, 2);
+    EXPECT_NEAR(half.blue(), 127, 2);
+    EXPECT_EQ(kit_recolor(src, 0xF800, 0).pixelColor(1, 1), QColor(0, 0, 255));
+
+    kit_set_picture_reader([](const QString&) {
+        QImage blue(8, 8, QImage::Format_ARGB32);
+        blue.fill(QColor(0, 0, 255));
+        return blue;
+    });
+    WdgImage* image = wdg_image_create(nullptr, "0:res/any.png");
+    image->set_clickable(true);
+    image->style(KState::Pressed).set_img_recolor(0x2DBE).set_img_recolor_opa(255);
+    EXPECT_EQ(render(*image, "image_plain").pixelColor(4, 4), QColor(0, 0, 255));
+    pointer_press(image, {4, 4});
+    EXPECT_EQ(render(*image, "image_pressed").pixelColor(4, 4), lv_color(0x2DBE));
+    pointer_release(image, {4, 4});
+    EXPECT_EQ(render(*image, "image_plain").pixelColor(4, 4), QColor(0, 0, 255));
+    delete image;
+    kit_set_picture_reader(nullptr);
 }
 
 // The container look's scrollbar shows while the children overflow.

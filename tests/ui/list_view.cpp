@@ -9,6 +9,7 @@
 #include "link/app_clock.h"
 #include "tests/ui/event_loop.h"
 #include "tests/ui/util_pointer.h"
+#include "ui/kit/kanim.h"
 #include "ui/widgets/wdg_text_list.h"
 
 namespace {
@@ -47,21 +48,24 @@ protected:
     void fill(int n) {
         for (int i = 0; i < n; ++i) wdg_list_insert(list, -1, ("item " + std::to_string(i)).c_str(), &users[i % 4]);
     }
-    // Presses at y, moves by dy in steps of step pixels, and releases.
-    void drag(int y, int dy, int step) {
+    // Presses at y, moves by dy in steps of step pixels every ms_per_step on
+    // the fake clock, waits still_ms, and releases.
+    void drag(int y, int dy, int step, uint32_t ms_per_step = 10, uint32_t still_ms = 0) {
         pointer_press(list, {50, y});
         int moved = 0;
         while (moved != dy) {
             moved += dy > 0 ? std::min(step, dy - moved) : std::max(-step, dy - moved);
+            fake_now += ms_per_step;
             pointer_move(list, {50, y + moved});
         }
+        fake_now += still_ms;
         pointer_release(list, {50, y + dy});
     }
     // Runs the settle to its end on the fake clock.
     void settle() {
         for (int i = 0; i < 100 && list->settling(); ++i) {
             fake_now += LIST_STEP_MS;
-            list->settle_step();
+            kanim_run();
         }
         EXPECT_FALSE(list->settling());
     }
@@ -160,6 +164,32 @@ TEST_F(ListView, ThrowKeepsScrollingAfterTheFingerLeaves) {
     EXPECT_GE(list->offset, list_end_offset(200, RH, list->visible_height()));
 }
 
+// The throw follows the finger's speed over time: the same stroke thrown with
+// fine or coarse events goes equally far, and a stroke that stopped before
+// the finger lifted does not throw at all.
+TEST_F(ListView, ThrowFollowsFingerSpeedNotEventRate) {
+    struct Case {
+        int step;
+        uint32_t ms_per_step, still_ms;
+        bool throws;
+    };
+    const Case cases[] = {{2, 2, 0, true}, {20, 20, 0, true}, {20, 20, 300, false}, {2, 2, 40, false}};
+    std::vector<int> thrown;
+    for (const Case& c : cases) {
+        wdg_list_clear(list);
+        fill(300);
+        list->scroll_to_offset(-3000);
+        drag(150, -100, c.step, c.ms_per_step, c.still_ms);
+        const int at_release = list->offset;
+        settle();
+        EXPECT_EQ(list->offset != at_release, c.throws) << c.step << " px every " << c.ms_per_step << " ms, still "
+                                                          << c.still_ms << " ms";
+        if (c.throws) thrown.push_back(at_release - list->offset);
+    }
+    ASSERT_EQ(thrown.size(), 2u);
+    EXPECT_NEAR(thrown[0], thrown[1], thrown[1] / 10);
+}
+
 TEST_F(ListView, ShortListDraggedUpReturnsToTheTop) {
     fill(2);
     drag(100, -50, 10);
@@ -171,7 +201,7 @@ TEST_F(ListView, PressCatchesARunningThrow) {
     fill(200);
     drag(150, -80, 20);
     fake_now += LIST_STEP_MS;
-    list->settle_step();
+    kanim_run();
     ASSERT_TRUE(list->settling());
     pointer_press(list, {50, 100});
     EXPECT_FALSE(list->settling());

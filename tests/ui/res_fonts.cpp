@@ -4,6 +4,7 @@
 #include <QRawFont>
 
 #include "res_fixture.h"
+#include "ui/kit/lv_symbols.h"
 #include "ui/kit/ui_font.h"
 #include "ui/platform/linux/ui_fonts.h"
 
@@ -23,6 +24,11 @@ TEST_F(ResFonts, TheDiskFontBecomesTheUiFontAndCoversLatinAndChinese) {
     EXPECT_EQ(raw.familyName(), QString("Kelvora Sans"));
     for (char32_t c : {U'A', U'z', U'0', U'%', U'编', U'设', U'？', U'，'})
         EXPECT_TRUE(raw.supportsCharacter(c)) << "U+" << std::hex << uint32_t(c);
+    // The toolkit symbols the UI shows are drawn by the font itself.
+    for (const char* symbol : {LV_SYMBOL_DOWN, LV_SYMBOL_OK}) {
+        const QString s = QString::fromUtf8(symbol);
+        EXPECT_TRUE(raw.supportsCharacter(s.at(0))) << symbol;
+    }
 }
 
 TEST_F(ResFonts, SizesOutsideOneToSixtyFourGiveTheDefaultFont) {

@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "kit_pointer.h"
 #include "strip_fixture.h"
+#include "ui/kit/flex_layout.h"
 #include "ui/widgets/wdg_param_tile.h"
 #include "ui/widgets/wdg_select_group.h"
 
@@ -30,6 +32,30 @@ TEST_F(TileTest, PressLightsTheChildrenAndReleaseOfAnUncheckedTileDimsThem) {
     EXPECT_TRUE(plain());
     EXPECT_EQ(tile->title()->resolved_style().text_color, 0xFFFF);
     EXPECT_EQ(tile->value_box()->resolved_style().bg_color, 0x39E8);
+}
+
+// A page scrolled under the finger takes the press from the tile: the whole
+// tile, title and value box included, returns to its plain look.
+TEST_F(TileTest, PressLostToAScrollingPageLeavesNoHalfSelection) {
+    KObject page;
+    page.set_size(200, 100);
+    page.set_flex(KFLEX_COLUMN, KFLEX_START, KFLEX_START, KFLEX_START, 0);
+    auto* on_page = wdg_param_tile_create(&page);
+    auto* below = new KObject(&page);
+    below->set_size(100, 200);
+    kobject_update_layout(&page);
+    ASSERT_TRUE(kit_show(page));
+    KitPointer finger(page);
+    finger.press({50, 30});
+    EXPECT_TRUE(on_page->title()->is_checked());
+    finger.move({50, 10});
+    finger.move({50, 0});
+    EXPECT_FALSE(on_page->is_pressed());
+    EXPECT_FALSE(on_page->title()->is_checked());
+    finger.release({50, 0});
+    EXPECT_FALSE(on_page->title()->is_checked());
+    EXPECT_FALSE(on_page->value_box()->is_checked());
+    EXPECT_FALSE(on_page->is_checked());
 }
 
 TEST_F(TileTest, CheckedInCodeFollowsOnlyAtTheNextValueChange) {

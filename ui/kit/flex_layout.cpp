@@ -2,7 +2,6 @@
 
 #include <QWidget>
 #include <algorithm>
-#include <climits>
 #include <vector>
 
 #include "kobject.h"
@@ -12,7 +11,8 @@ struct Item {
     KObject* obj;
     int main, cross;  // sizes along the flow and across it
     int grow;
-    int min_main;
+    int min_main, max_main;
+    bool new_track;
 };
 
 struct Track {
@@ -23,36 +23,8 @@ struct Track {
     int grow_weight = 0;
 };
 
-// Start offset and extra gap for `count` items of total `content` in `space`.
-void place_content(int align, int space, int content, int count, int& start, int& gap) {
-    if (count <= 1 && (align == KFLEX_SPACE_BETWEEN || align == KFLEX_SPACE_AROUND || align == KFLEX_SPACE_EVENLY)) {
-        align = KFLEX_CENTER;
-    }
-    gap = 0;
-    switch (align) {
-        case KFLEX_CENTER:
-            start += (space - content) / 2;
-            break;
-        case KFLEX_END:
-            start += space - content;
-            break;
-        case KFLEX_SPACE_BETWEEN:
-            gap = (space - content) / (count - 1);
-            break;
-        case KFLEX_SPACE_AROUND:
-            gap = (space - content) / count;
-            start += gap / 2;
-            break;
-        case KFLEX_SPACE_EVENLY:
-            gap = (space - content) / (count + 1);
-            start += gap;
-            break;
-        default:
-            break;
-    }
-}
-
-// Splits the items into tracks; wrapping only when the main length is known.
+// Splits the items into tracks: an item flagged "in new track" starts one,
+// and with wrapping (when the main length is known) an item that would pass it.
 std::vector<Track> make_tracks(const std::vector<Item>& items, bool wrap, int max_main, int gap) {
     std::vector<Track> tracks;
     size_t i = 0;
@@ -61,6 +33,7 @@ std::vector<Track> make_tracks(const std::vector<Item>& items, bool wrap, int ma
         t.begin = i;
         for (; i < items.size(); ++i) {
             const Item& it = items[i];
+            if (i > t.begin && it.new_track) break;
             if (it.grow) {
                 t.grow_weight += it.grow;
                 t.fix += gap;
@@ -79,7 +52,7 @@ std::vector<Track> make_tracks(const std::vector<Item>& items, bool wrap, int ma
 }
 
 // Shares the free main length among the track's grow items by weight; items
-// held at their minimum drop out and the rest is shared again.
+// held at their minimum or maximum drop out and the rest is shared again.
 void grow_items(std::vector<Item>& items, const Track& t) {
     std::vector<bool> clamped(t.end - t.begin, false);
     for (bool again = true; again;) {
@@ -97,7 +70,7 @@ void grow_items(std::vector<Item>& items, const Track& t) {
             Item& it = items[i];
             if (!it.grow || clamped[i - t.begin]) continue;
             const int size = free / weight * it.grow;
-            it.main = std::max(size, it.min_main);
+            it.main = std::max(it.min_main, std::min(size, it.max_main));
             if (it.main != size) {
                 clamped[i - t.begin] = true;
                 again = true;
@@ -116,12 +89,11 @@ std::vector<Item> collect_items(const QWidget* w, int flow, int cw, int ch) {
     std::vector<Item> items;
     const bool row = is_row(flow);
     const int main_len = row ? cw : ch;
-    for (QObject* c : w->children()) {
-        auto* k = qobject_cast<KObject*>(c);
-        if (!k || k->isHidden() || k->ignores_layout()) continue;
+    for (KObject* k : klayout_items(w)) {
         const int kw = k->resolve_width(cw), kh = k->resolve_height(ch, kw);
-        const int min_main = lv_resolve_pct(row ? k->min_width_spec() : k->min_height_spec(), std::max(main_len, 0));
-        Item it{k, row ? kw : kh, row ? kh : kw, k->flex_grow(), min_main};
+        const int min_main = row ? k->clamp_width(0, main_len) : k->clamp_height(0, main_len);
+        const int max_main = row ? k->clamp_width(LV_COORD_MAX, main_len) : k->clamp_height(LV_COORD_MAX, main_len);
+        Item it{k, row ? kw : kh, row ? kh : kw, k->flex_grow(), min_main, max_main, k->flex_in_new_track()};
         if (it.grow && main_len < 0) {
             it.grow = 0;
             it.main = min_main;
@@ -132,17 +104,14 @@ std::vector<Item> collect_items(const QWidget* w, int flow, int cw, int ch) {
     return items;
 }
 
-bool parent_content_sized(const QWidget* w, Qt::Orientation axis) {
-    const auto* k = qobject_cast<const KObject*>(w);
-    return k && (axis == Qt::Horizontal ? k->width_spec() : k->height_spec()) == LV_SIZE_CONTENT &&
-           !(k->flex_grow() && k->is_layout_positioned());
+int tracks_cross(const std::vector<Track>& tracks, int gap) {
+    int total = 0;
+    for (const Track& t : tracks) total += t.cross + gap;
+    return tracks.empty() ? 0 : total - gap;
 }
 }  // namespace
 
-KFlexLayout::KFlexLayout(QWidget* parent) : QLayout(parent) {
-    setContentsMargins(0, 0, 0, 0);
-    setSizeConstraint(QLayout::SetNoConstraint);
-}
+KFlexLayout::KFlexLayout(QWidget* parent) : KLayout(parent) {}
 
 void KFlexLayout::set_flow(int flow) {
     flow_ = flow;
@@ -156,12 +125,7 @@ void KFlexLayout::set_align(int main_align, int cross_align, int track_align) {
     invalidate();
 }
 
-void KFlexLayout::set_gaps(int row_gap, int column_gap) {
-    if (row_gap == row_gap_ && column_gap == column_gap_) return;
-    row_gap_ = row_gap;
-    column_gap_ = column_gap;
-    invalidate();
-}
+bool KFlexLayout::grows_along(Qt::Orientation axis) const { return is_row(flow_) == (axis == Qt::Horizontal); }
 
 QSize KFlexLayout::content_size(int cw, int ch) const {
     const bool row = is_row(flow_);
@@ -169,12 +133,9 @@ QSize KFlexLayout::content_size(int cw, int ch) const {
     const int max_main = row ? cw : ch;
     const int item_gap = row ? column_gap_ : row_gap_, track_gap = row ? row_gap_ : column_gap_;
     const auto tracks = make_tracks(items, (flow_ & KFLEX_WRAP) && max_main >= 0, max_main, item_gap);
-    int main = 0, cross = 0;
-    for (const Track& t : tracks) {
-        main = std::max(main, t.main);
-        cross += t.cross + track_gap;
-    }
-    if (!tracks.empty()) cross -= track_gap;
+    int main = 0;
+    for (const Track& t : tracks) main = std::max(main, t.main);
+    const int cross = tracks_cross(tracks, track_gap);
     return row ? QSize(main, cross) : QSize(cross, main);
 }
 
@@ -184,27 +145,24 @@ void KFlexLayout::setGeometry(const QRect& r) {
     const bool row = is_row(flow_);
     const Qt::Orientation main_axis = row ? Qt::Horizontal : Qt::Vertical;
     const Qt::Orientation cross_axis = row ? Qt::Vertical : Qt::Horizontal;
-    const int cw = parent_content_sized(w, Qt::Horizontal) ? -1 : r.width();
-    const int ch = parent_content_sized(w, Qt::Vertical) ? -1 : r.height();
-    std::vector<Item> items = collect_items(w, flow_, cw, ch);
+    std::vector<Item> items = collect_items(w, flow_, klayout_length(w, Qt::Horizontal, r.width()),
+                                            klayout_length(w, Qt::Vertical, r.height()));
     const int max_main = row ? r.width() : r.height(), max_cross = row ? r.height() : r.width();
     const int item_gap = row ? column_gap_ : row_gap_, track_gap = row ? row_gap_ : column_gap_;
-    const bool wrap = (flow_ & KFLEX_WRAP) && !parent_content_sized(w, main_axis);
+    const bool wrap = (flow_ & KFLEX_WRAP) && !klayout_content_sized(w, main_axis);
     const auto tracks = make_tracks(items, wrap, max_main, item_gap);
 
     int cross_pos = 0, track_extra = 0;
-    if (track_ != KFLEX_START && !parent_content_sized(w, cross_axis)) {
-        int total = 0;
-        for (const Track& t : tracks) total += t.cross + track_gap;
-        if (!tracks.empty()) total -= track_gap;
-        place_content(track_, max_cross, total, static_cast<int>(tracks.size()), cross_pos, track_extra);
+    if (track_ != KFLEX_START && !klayout_content_sized(w, cross_axis)) {
+        track_extra = klayout_place(track_, max_cross, tracks_cross(tracks, track_gap),
+                                    static_cast<int>(tracks.size()), cross_pos);
     }
     const auto* owner = qobject_cast<const KObject*>(w);
     const QPoint scroll = owner ? owner->scroll_offset() : QPoint();
     for (const Track& t : tracks) {
         grow_items(items, t);
-        int main_pos = 0, place_gap = 0;
-        place_content(main_, max_main, t.main, static_cast<int>(t.end - t.begin), main_pos, place_gap);
+        int main_pos = 0;
+        const int place_gap = klayout_place(main_, max_main, t.main, static_cast<int>(t.end - t.begin), main_pos);
         for (size_t i = t.begin; i < t.end; ++i) {
             const Item& it = items[i];
             int offset = 0;
@@ -218,12 +176,3 @@ void KFlexLayout::setGeometry(const QRect& r) {
         cross_pos += t.cross + track_extra + track_gap;
     }
 }
-
-QSize KFlexLayout::sizeHint() const { return content_size(-1, -1); }
-QSize KFlexLayout::minimumSize() const { return QSize(0, 0); }
-Qt::Orientations KFlexLayout::expandingDirections() const { return {}; }
-
-void KFlexLayout::addItem(QLayoutItem* item) { delete item; }
-QLayoutItem* KFlexLayout::itemAt(int) const { return nullptr; }
-QLayoutItem* KFlexLayout::takeAt(int) { return nullptr; }
-int KFlexLayout::count() const { return 0; }

@@ -52,18 +52,23 @@ void KLabel::set_long_mode(KLongMode mode) {
     request_relayout();
 }
 
-const KLabel::Measure& KLabel::measure(const QFont& font, int width) const {
-    if (measure_ && measure_->width == width && measure_->font_key == font.key()) return *measure_;
+// Lines are the font's height apart plus the line spacing, which may be
+// negative; the text is as high as its lines without a spacing after the last.
+const KLabel::Measure& KLabel::measure(const QFont& font, int width, int line_space) const {
+    if (measure_ && measure_->width == width && measure_->line_space == line_space && measure_->font_key == font.key())
+        return *measure_;
     auto lines = break_lines(text_, font, width);
     int w = 0;
     for (const Line& l : lines) w = std::max(w, l.width);
-    const QSize size(w, QFontMetrics(font).height() * static_cast<int>(lines.size()));
-    measure_ = Measure{font.key(), width, std::move(lines), size};
+    const int n = static_cast<int>(lines.size());
+    const QSize size(w, std::max(0, QFontMetrics(font).height() * n + line_space * (n - 1)));
+    measure_ = Measure{font.key(), width, line_space, std::move(lines), size};
     return *measure_;
 }
 
 QSize KLabel::self_size(int content_width) const {
-    return measure(ui_font(resolved_style().text_font), content_width).size;
+    const KStyle s = resolved_style();
+    return measure(ui_font(s.text_font), content_width, s.text_line_space).size;
 }
 
 void KLabel::paint(QPainter& p) const {
@@ -73,9 +78,9 @@ void KLabel::paint(QPainter& p) const {
     const QFont font = ui_font(s.text_font);
     const QFontMetrics fm(font);
     const bool free_width = content_sized(Qt::Horizontal);
-    const auto& lines = measure(font, free_width ? -1 : box.width()).lines;
-    const int line_h = fm.height();
-    const int fitting = std::max(1, box.height() / std::max(1, line_h));
+    const auto& lines = measure(font, free_width ? -1 : box.width(), s.text_line_space).lines;
+    const int line_h = std::max(1, fm.height() + s.text_line_space);
+    const int fitting = std::max(1, (box.height() + s.text_line_space) / line_h);
     const bool elide = mode_ == KLongMode::Dot && static_cast<int>(lines.size()) > fitting;
     p.save();
     p.setFont(font);

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "flex_layout.h"
+#include "grid_layout.h"
 #include "kshadow.h"
 
 namespace {
@@ -73,10 +74,12 @@ const KStyle& KObject::local_style(KState state, KPart part) const {
 KStyle KObject::resolved_style(KPart part) const {
     auto own = [part](const KObject* o) {
         const auto& st = o->styles_[static_cast<int>(part)];
-        KStyle r = st[static_cast<int>(KState::Default)];
-        if (o->checked_) r.merge(st[static_cast<int>(KState::Checked)]);
-        if (o->pressed_) r.merge(st[static_cast<int>(KState::Pressed)]);
-        if (o->scrolled_state_) r.merge(st[static_cast<int>(KState::Scrolled)]);
+        const bool active[KSTATE_COUNT] = {true,         o->checked_,        o->focused_,
+                                           o->pressed_, o->scrolled_state_, o->disabled_};
+        KStyle r;
+        for (int i = 0; i < KSTATE_COUNT; ++i) {
+            if (active[i]) r.merge(st[i]);
+        }
         return r;
     };
     KStyle r = own(this);
@@ -104,7 +107,7 @@ void KObject::refresh_style() {
     const int b = s.border_width;
     const QMargins m(s.pad_left + b, s.pad_top + b, s.pad_right + b, s.pad_bottom + b);
     if (contentsMargins() != m) setContentsMargins(m);
-    if (KFlexLayout* f = flex()) f->set_gaps(s.pad_row, s.pad_column);
+    if (KLayout* l = kit_layout()) l->set_gaps(s.pad_row, s.pad_column);
     apply_clip_corner();
     sync_shadow();
     on_style_refreshed();
@@ -122,7 +125,7 @@ void KObject::relayout() {
     } else {
         place();
     }
-    if (KFlexLayout* f = flex()) f->invalidate();
+    if (KLayout* l = kit_layout()) l->invalidate();
     place_free_children();
     KObject* p = kobject_of(parentWidget());
     if (p && (p->content_sized(Qt::Horizontal) || p->content_sized(Qt::Vertical))) p->request_relayout();
@@ -165,7 +168,7 @@ void KObject::resizeEvent(QResizeEvent* e) {
     place_free_children();
     apply_clip_corner();
     sync_shadow();
-    scroll_to(scroll_);
+    if (!is_scroll_settling()) scroll_to(scroll_);
 }
 
 bool KObject::eventFilter(QObject* watched, QEvent* e) {
@@ -242,6 +245,30 @@ void KObject::set_min_height(int h) {
     request_relayout();
 }
 
+void KObject::set_max_width(int w) {
+    max_w_ = w;
+    request_relayout();
+}
+
+void KObject::set_max_height(int h) {
+    max_h_ = h;
+    request_relayout();
+}
+
+void KObject::set_flex_in_new_track(bool on) {
+    new_track_ = on;
+    request_relayout();
+}
+
+// Percentages of an unknown parent length give no maximum and a 0 minimum.
+static int clamp_size(int v, int min_spec, int max_spec, int parent) {
+    const int max = lv_is_pct(max_spec) && parent < 0 ? LV_COORD_MAX : lv_resolve_pct(max_spec, parent);
+    return std::max(lv_resolve_pct(min_spec, std::max(parent, 0)), std::min(v, max));
+}
+
+int KObject::clamp_width(int w, int pw) const { return clamp_size(w, min_w_, max_w_, pw); }
+int KObject::clamp_height(int h, int ph) const { return clamp_size(h, min_h_, max_h_, ph); }
+
 void KObject::set_flex_grow(int weight) {
     grow_ = std::max(0, weight);
     request_relayout();
@@ -252,8 +279,7 @@ bool KObject::content_sized(Qt::Orientation axis) const {
     const int spec = axis == Qt::Horizontal ? w_spec_ : h_spec_;
     if (spec != LV_SIZE_CONTENT) return false;
     if (!grow_ || !is_layout_positioned()) return true;
-    const bool parent_row = !(static_cast<KFlexLayout*>(parentWidget()->layout())->flow() & KFLEX_COLUMN);
-    return parent_row != (axis == Qt::Horizontal);
+    return !static_cast<KLayout*>(parentWidget()->layout())->grows_along(axis);
 }
 
 int KObject::resolve_width(int pw) const {
@@ -264,7 +290,7 @@ int KObject::resolve_width(int pw) const {
     } else if (lv_is_pct(w_spec_)) {
         w = pw < 0 ? s.pad_left + s.pad_right + 2 * s.border_width : lv_pct_value(w_spec_) * pw / 100;
     }
-    return std::max(w, lv_resolve_pct(min_w_, std::max(pw, 0)));
+    return clamp_width(w, pw);
 }
 
 int KObject::resolve_height(int ph, int width) const {
@@ -275,7 +301,7 @@ int KObject::resolve_height(int ph, int width) const {
     } else if (lv_is_pct(h_spec_)) {
         h = ph < 0 ? s.pad_top + s.pad_bottom + 2 * s.border_width : lv_pct_value(h_spec_) * ph / 100;
     }
-    return std::max(h, lv_resolve_pct(min_h_, std::max(ph, 0)));
+    return clamp_height(h, ph);
 }
 
 int KObject::content_width() const {
@@ -301,7 +327,7 @@ QSize KObject::sizeHint() const {
 
 // Box of the children for a content box (-1 = sized to content on that axis).
 QSize KObject::children_extent(int cw, int ch) const {
-    QSize ext = flex() ? flex()->content_size(cw, ch) : QSize(0, 0);
+    QSize ext = kit_layout() ? kit_layout()->content_size(cw, ch) : QSize(0, 0);
     for (QObject* c : children()) {
         const KObject* k = kobject_of(c);
         if (!k || k->isHidden() || k->is_layout_positioned()) continue;
@@ -324,9 +350,10 @@ QSize KObject::children_extent(int cw, int ch) const {
 // --- placement
 
 KFlexLayout* KObject::flex() const { return qobject_cast<KFlexLayout*>(layout()); }
+KLayout* KObject::kit_layout() const { return qobject_cast<KLayout*>(layout()); }
 
 bool KObject::is_layout_positioned() const {
-    return parentWidget() && qobject_cast<KFlexLayout*>(parentWidget()->layout()) && !ignore_layout_ && !isHidden();
+    return parentWidget() && qobject_cast<KLayout*>(parentWidget()->layout()) && !ignore_layout_ && !isHidden();
 }
 
 void KObject::set_pos(int x, int y) {
@@ -378,47 +405,38 @@ void KObject::place_free_children() {
 
 void KObject::set_flex(int flow, int main_align, int cross_align, int track_align, int gap) {
     KFlexLayout* f = flex();
-    if (!f) f = new KFlexLayout(this);
+    if (!f) {
+        delete layout();  // a grid gives way
+        f = new KFlexLayout(this);
+    }
     f->set_flow(flow);
     f->set_align(main_align, cross_align, track_align);
     if (gap >= 0) style().set_pad_gap(gap);
     request_refresh();
 }
 
-// --- scrolling offsets
-
-QPoint KObject::scroll_max() const {
-    int right = 0, bottom = 0;
-    bool any = false;
-    for (QObject* c : children()) {
-        const KObject* k = kobject_of(c);
-        if (!k || k->isHidden()) continue;
-        const QRect g = k->geometry().translated(scroll_);
-        right = any ? std::max(right, g.right() + 1) : g.right() + 1;
-        bottom = any ? std::max(bottom, g.bottom() + 1) : g.bottom() + 1;
-        any = true;
+void KObject::set_grid(const int* columns, const int* rows) {
+    KGridLayout* g = grid();
+    if (!g) {
+        delete layout();
+        g = new KGridLayout(this);
     }
-    if (!any) return {0, 0};
-    const QMargins m = contentsMargins();
-    return {std::max(0, right + m.right() - width()), std::max(0, bottom + m.bottom() - height())};
+    g->set_template(columns, rows);
+    request_refresh();
 }
 
-void KObject::scroll_to(QPoint offset) {
-    const QPoint m = scroll_max();
-    const QPoint next(std::clamp(offset.x(), 0, m.x()), std::clamp(offset.y(), 0, m.y()));
-    if (next == scroll_) return;
-    scroll_ = next;
-    if (KFlexLayout* f = flex()) f->setGeometry(contentsRect());
-    place_free_children();
-    update();
+void KObject::set_grid_align(int column_align, int row_align) {
+    if (KGridLayout* g = grid()) g->set_track_align(column_align, row_align);
+    request_relayout();
 }
 
-void KObject::set_scrollable(bool on) {
-    scrollable_ = on;
-    update();
-}
+KGridLayout* KObject::grid() const { return qobject_cast<KGridLayout*>(layout()); }
 
-void KObject::set_scroll_chain(bool on) { scroll_chain_ = on; }
+void KObject::set_grid_cell(int col_align, int col, int col_span, int row_align, int row, int row_span) {
+    cell_ = {col_align, col, col_span, row_align, row, row_span};
+    if (parentWidget() && parentWidget()->layout()) parentWidget()->layout()->invalidate();
+    request_relayout();
+}
 
 // --- tree pass
 
@@ -436,7 +454,7 @@ void kobject_update_layout(QWidget* root) {
         }
     }
     auto place_tree = [](auto& self, QWidget* w) -> void {
-        if (KFlexLayout* f = qobject_cast<KFlexLayout*>(w->layout())) f->setGeometry(w->contentsRect());
+        if (auto* l = qobject_cast<KLayout*>(w->layout())) l->setGeometry(w->contentsRect());
         for (QObject* c : w->children()) {
             if (KObject* k = kobject_of(c); k && !k->is_layout_positioned()) k->place();
         }

@@ -6,10 +6,21 @@
 #include <optional>
 #include <vector>
 
+#include "kanim.h"
 #include "kstyle.h"
+#include "kvelocity.h"
 #include "lv_size.h"
 
 class KFlexLayout;
+class KGridLayout;
+class KLayout;
+
+// The grid cell of an object: alignment, first track and span per axis
+// (alignments as KGRID_START, KGRID_CENTER, KGRID_END, KGRID_STRETCH).
+struct KGridCell {
+    int col_align = 0, col = 0, col_span = 1;
+    int row_align = 0, row = 0, row_span = 1;
+};
 class QPainter;
 
 // Placement of an object that no flex layout positions: relative to the
@@ -46,14 +57,26 @@ public:
     void set_width(int w);
     void set_height(int h);
     void set_size(int w, int h);
+    // Limits of the resolved size, pixels or LV_PCT(n); the minimum wins over
+    // the maximum. They hold for grown flex and grid items too.
     void set_min_width(int w);
     void set_min_height(int h);
+    void set_max_width(int w);
+    void set_max_height(int h);
     void set_flex_grow(int weight);  // along the parent's main axis; 0 = no grow
+    // This item starts a new track of the parent's flex layout.
+    void set_flex_in_new_track(bool on);
     int width_spec() const { return w_spec_; }
     int height_spec() const { return h_spec_; }
     int min_width_spec() const { return min_w_; }
     int min_height_spec() const { return min_h_; }
+    int max_width_spec() const { return max_w_; }
+    int max_height_spec() const { return max_h_; }
     int flex_grow() const { return grow_; }
+    bool flex_in_new_track() const { return new_track_; }
+    // The width or height limits for a parent content length (-1 = unknown).
+    int clamp_width(int w, int parent_content_width) const;
+    int clamp_height(int h, int parent_content_height) const;
 
     // Width and height this object takes in a parent content box of the given
     // size; -1 = the parent sizes to content on that axis (percentages give 0).
@@ -63,6 +86,8 @@ public:
     int content_width() const;
     int content_height(int width) const;
     QSize sizeHint() const override;
+    // Sized by its content on that axis (LV_SIZE_CONTENT and not grown there).
+    bool content_sized(Qt::Orientation axis) const;
 
     // --- position when no flex layout places the object
     void set_pos(int x, int y);
@@ -73,13 +98,23 @@ public:
     KAlign align() const { return align_; }
     void set_ignore_layout(bool on);
     bool ignores_layout() const { return ignore_layout_; }
-    bool is_layout_positioned() const;  // placed by the parent's flex layout
+    bool is_layout_positioned() const;  // placed by the parent's flex or grid layout
 
     // --- flex: flow 0 row, 1 column, 4 row-wrap, 5 column-wrap (+8 reversed);
     // alignments 0 start, 1 end, 2 centre, 3 space evenly, 4 space around,
     // 5 space between; gap >= 0 sets pad_row and pad_column, < 0 keeps them.
     void set_flex(int flow, int main_align, int cross_align, int track_align, int gap = -1);
     KFlexLayout* flex() const;
+    KLayout* kit_layout() const;  // the flex or grid layout, if any
+
+    // --- grid: column and row templates ending with KGRID_TEMPLATE_LAST
+    // (copied); track alignments KGRID_START, _CENTER, _END, _SPACE_*.
+    void set_grid(const int* columns, const int* rows);
+    void set_grid_align(int column_align, int row_align);
+    KGridLayout* grid() const;
+    // Where this object sits in its parent's grid.
+    void set_grid_cell(int col_align, int col, int col_span, int row_align, int row, int row_span);
+    const KGridCell& grid_cell() const { return cell_; }
 
     // --- input
     void set_clickable(bool on);  // not clickable: presses go to what lies underneath
@@ -89,6 +124,15 @@ public:
     void set_checked(bool on);  // does not send valueChanged
     bool is_checked() const { return checked_; }
     bool is_pressed() const { return pressed_; }
+    // Disabled: the Disabled record applies and touches stop here (they reach
+    // neither this object nor what lies underneath); a press in progress is lost.
+    void set_disabled(bool on);
+    bool is_disabled() const { return disabled_; }
+    // Focused: the Focused record applies. One object has the focus; a press
+    // on a click-focusable object (all are, by default) moves it there.
+    void set_focused(bool on);
+    bool is_focused() const { return focused_; }
+    void set_click_focusable(bool on) { click_focusable_ = on; }
     void send_value_changed() { emit valueChanged(); }
 
     // --- scrolling by dragging, when the children overflow the content box
@@ -99,6 +143,11 @@ public:
     QPoint scroll_offset() const { return scroll_; }
     QPoint scroll_max() const;      // largest offsets the children allow
     void scroll_to(QPoint offset);  // clamped to 0..scroll_max()
+    // Elastic: a drag past an end moves at half speed and springs back after
+    // the release. Momentum: a release in motion throws on, slowing each step.
+    void set_scroll_elastic(bool on) { scroll_elastic_ = on; }
+    void set_scroll_momentum(bool on) { scroll_momentum_ = on; }
+    bool is_scroll_settling() const;
 
     // --- drawing
     // Paints the object (not its children) in its current state onto any painter.
@@ -113,10 +162,11 @@ signals:
     void pressed(QPoint pos);
     void pressing(QPoint pos);
     void released(QPoint pos);
-    void pressLost();     // the press became a scroll: no release follows
+    void pressLost();     // the press became a scroll or the object hid; released follows
     void shortClicked();  // released inside, not after a long press
     void longPressed();   // held for kLongPressMs
     void valueChanged();
+    void focusChanged(bool focused);
 
 protected:
     // Size of the object's own content for a content-box width (-1 = free),
@@ -126,8 +176,6 @@ protected:
     virtual void on_style_refreshed() {}
     // The size or placement changed: measure and place again on the next pass.
     void request_relayout();
-    // Sized by its content on that axis (LV_SIZE_CONTENT and not grown there).
-    bool content_sized(Qt::Orientation axis) const;
 
     void paintEvent(QPaintEvent* e) override;
     bool event(QEvent* e) override;
@@ -157,27 +205,37 @@ private:
     void start_press(QMouseEvent* e);
     void end_press(QMouseEvent* e);
     void cancel_press();
+    void lose_press();
     void pass_through(QMouseEvent* e);
     void forward(QMouseEvent* e);
     bool start_scroll(QPoint drag);
     KObject* scroll_target(Qt::Orientation axis) const;
     void drag_scroll(QMouseEvent* e);
     void end_scroll();
+    void set_scroll_raw(QPoint offset);  // unclamped, past the ends while elastic
+    void settle_scroll(Qt::Orientation axis, int velocity);
+    void catch_scrolls();
 
-    std::array<std::array<KStyle, 4>, 2> styles_{};  // [part][state]
+    std::array<std::array<KStyle, KSTATE_COUNT>, KPART_COUNT> styles_{};  // [part][state]
     int w_spec_ = kDefaultSize, h_spec_ = kDefaultSize;
     int min_w_ = 0, min_h_ = 0;
+    int max_w_ = LV_COORD_MAX, max_h_ = LV_COORD_MAX;
     int grow_ = 0;
+    bool new_track_ = false;
+    KGridCell cell_;
     int x_ = 0, y_ = 0;
     KAlign align_ = KAlign::Default;
     bool ignore_layout_ = false;
 
     bool clickable_ = true, checkable_ = false, checked_ = false, pressed_ = false;
     bool long_sent_ = false;
+    bool lost_ = false;  // the press was lost; released is still owed
+    bool disabled_ = false, focused_ = false, click_focusable_ = true;
     bool scrollable_ = true, scroll_chain_ = true;
     bool style_pending_ = false, layout_pending_ = false;
     QTimer long_press_;
     QPoint press_global_;
+    QPoint last_pos_;  // of the pointer in this press, local
     bool forwarding_ = false;  // this press was passed to forward_to_
     QPointer<QWidget> forward_to_;
     QPointer<KObject> scrolling_;  // the object this press scrolls
@@ -185,6 +243,9 @@ private:
     QPoint scroll_anchor_, scroll_start_;
     bool scrolled_state_ = false;  // being scrolled: the scrollbar's Scrolled look
     QPoint scroll_;
+    bool scroll_elastic_ = true, scroll_momentum_ = true;
+    KVelocity scroll_velocity_;  // of the finger along the scroll axis
+    KAnim scroll_anim_;          // throw and spring back after a release
     QPointer<QWidget> shadow_;  // sibling below this object that paints its shadow
 };
 
@@ -223,12 +284,13 @@ private:
     struct Measure {
         QString font_key;
         int width = 0;
+        int line_space = 0;
         std::vector<Line> lines;
         QSize size;
     };
     // The text broken into lines at newlines and, for width >= 0, wrapped at it.
     static std::vector<Line> break_lines(const QString& text, const QFont& font, int width);
-    const Measure& measure(const QFont& font, int width) const;
+    const Measure& measure(const QFont& font, int width, int line_space) const;
 
     QString text_;
     KLongMode mode_ = KLongMode::Wrap;

@@ -17,9 +17,39 @@ void KObject::set_checked(bool on) {
     request_refresh();
 }
 
+void KObject::set_disabled(bool on) {
+    if (on == disabled_) return;
+    disabled_ = on;
+    if (on) cancel_press();
+    request_refresh();
+}
+
+namespace {
+QPointer<KObject>& focus_holder() {
+    static QPointer<KObject> holder;
+    return holder;
+}
+}  // namespace
+
+void KObject::set_focused(bool on) {
+    if (on == focused_) return;
+    QPointer<KObject>& holder = focus_holder();
+    if (on && holder && holder != this) holder->set_focused(false);
+    if (on) {
+        holder = this;
+    } else if (holder == this) {
+        holder = nullptr;
+    }
+    focused_ = on;
+    request_refresh();
+    emit focusChanged(on);
+}
+
 void KObject::mousePressEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) {
         e->ignore();
+    } else if (disabled_) {
+        e->accept();  // stops here
     } else if (!clickable_) {
         pass_through(e);
     } else {
@@ -28,13 +58,14 @@ void KObject::mousePressEvent(QMouseEvent* e) {
 }
 
 void KObject::mouseMoveEvent(QMouseEvent* e) {
+    last_pos_ = e->position().toPoint();
     if (forwarding_) {
         forward(e);
     } else if (scrolling_) {
         drag_scroll(e);
     } else if (pressed_) {
-        if (!start_scroll(e->globalPosition().toPoint() - press_global_)) emit pressing(e->position().toPoint());
-    } else {
+        if (!start_scroll(e->globalPosition().toPoint() - press_global_)) emit pressing(last_pos_);
+    } else if (!disabled_) {
         e->ignore();
     }
 }
@@ -42,25 +73,36 @@ void KObject::mouseMoveEvent(QMouseEvent* e) {
 void KObject::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) {
         e->ignore();
-    } else if (forwarding_) {
+        return;
+    }
+    last_pos_ = e->position().toPoint();
+    if (forwarding_) {
         forwarding_ = false;  // first: the receiver may delete this object
         forward(e);
-    } else if (scrolling_) {
-        end_scroll();
+        return;
+    }
+    if (scrolling_) end_scroll();
+    if (lost_) {
+        lost_ = false;
+        emit released(last_pos_);
     } else if (pressed_) {
         end_press(e);
-    } else {
+    } else if (!disabled_) {
         e->ignore();
     }
 }
 
 void KObject::start_press(QMouseEvent* e) {
+    catch_scrolls();
+    if (click_focusable_) set_focused(true);
     pressed_ = true;
     long_sent_ = false;
+    lost_ = false;
     press_global_ = e->globalPosition().toPoint();
+    last_pos_ = e->position().toPoint();
     long_press_.start();
     request_refresh();
-    emit pressed(e->position().toPoint());
+    emit pressed(last_pos_);
 }
 
 // Order as in the toolkit: the toggle (valueChanged), released, then the click.
@@ -81,12 +123,26 @@ void KObject::end_press(QMouseEvent* e) {
     if (alive && click) emit shortClicked();
 }
 
-void KObject::cancel_press() {
+// The press became a scroll: the pressed look goes now, released follows
+// when the finger lifts, and no click.
+void KObject::lose_press() {
     if (!pressed_) return;
     pressed_ = false;
     long_press_.stop();
+    lost_ = true;
     request_refresh();
     emit pressLost();
+}
+
+// The object can take the gesture no further (hidden, disabled, not
+// clickable): the press is lost and released at once.
+void KObject::cancel_press() {
+    QPointer<KObject> alive(this);
+    if (scrolling_) end_scroll();
+    lose_press();
+    if (!alive || !lost_) return;
+    lost_ = false;
+    emit released(last_pos_);
 }
 
 // Not clickable: the press goes to whatever lies under this object (a parent
@@ -111,40 +167,3 @@ void KObject::forward(QMouseEvent* e) {
     QCoreApplication::sendEvent(to, &copy);
 }
 
-// A drag past the threshold scrolls the nearest object (this one or a parent
-// reached through scroll chaining) whose children overflow along the drag.
-bool KObject::start_scroll(QPoint drag) {
-    if (std::abs(drag.x()) <= kScrollThreshold && std::abs(drag.y()) <= kScrollThreshold) return false;
-    const Qt::Orientation axis = std::abs(drag.x()) > std::abs(drag.y()) ? Qt::Horizontal : Qt::Vertical;
-    KObject* target = scroll_target(axis);
-    if (!target) return false;
-    scrolling_ = target;
-    scroll_axis_ = axis;
-    scroll_anchor_ = press_global_ + drag;
-    scroll_start_ = target->scroll_;
-    target->scrolled_state_ = true;
-    target->update();
-    cancel_press();
-    return true;
-}
-
-KObject* KObject::scroll_target(Qt::Orientation axis) const {
-    for (const KObject* o = this; o; o = qobject_cast<const KObject*>(o->parentWidget())) {
-        const QPoint m = o->scroll_max();
-        if (o->scrollable_ && (axis == Qt::Horizontal ? m.x() : m.y()) > 0) return const_cast<KObject*>(o);
-        if (!o->scroll_chain_) return nullptr;
-    }
-    return nullptr;
-}
-
-void KObject::drag_scroll(QMouseEvent* e) {
-    const QPoint moved = e->globalPosition().toPoint() - scroll_anchor_;
-    const QPoint along = scroll_axis_ == Qt::Horizontal ? QPoint(moved.x(), 0) : QPoint(0, moved.y());
-    scrolling_->scroll_to(scroll_start_ - along);
-}
-
-void KObject::end_scroll() {
-    scrolling_->scrolled_state_ = false;
-    scrolling_->update();
-    scrolling_ = nullptr;
-}

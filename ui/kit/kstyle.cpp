@@ -23,6 +23,7 @@ void KStyle::merge(const KStyle& t, uint32_t props) {
     take(text_opa, t.text_opa, TextOpa);
     take(text_font, t.text_font, TextFont);
     take(text_align, t.text_align, TextAlign);
+    take(text_line_space, t.text_line_space, TextLineSpace);
     take(shadow_color, t.shadow_color, ShadowColor);
     take(shadow_width, t.shadow_width, ShadowWidth);
     take(shadow_opa, t.shadow_opa, ShadowOpa);
@@ -33,5 +34,7 @@ void KStyle::merge(const KStyle& t, uint32_t props) {
     take(line_width, t.line_width, LineWidth);
     take(width, t.width, Width);
     take(clip_corner, t.clip_corner, ClipCorner);
+    take(img_recolor, t.img_recolor, ImgRecolor);
+    take(img_recolor_opa, t.img_recolor_opa, ImgRecolorOpa);
     set |= given;
 }

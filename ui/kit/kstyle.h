@@ -6,8 +6,12 @@
 // the default record, unset text fields to the parent object, and the rest to
 // the toolkit's defaults (transparent, no border, no padding).
 
-enum class KState { Default, Pressed, Checked, Scrolled };  // Scrolled: scrollbar while scrolling
-enum class KPart { Main, Scrollbar };
+// States in rising precedence of their records: a later one overrides an
+// earlier one where both set a field. Scrolled: scrollbar while scrolling.
+enum class KState { Default, Checked, Focused, Pressed, Scrolled, Disabled };
+constexpr int KSTATE_COUNT = 6;
+enum class KPart { Main, Scrollbar, Indicator };  // Indicator: a checkbox's box
+constexpr int KPART_COUNT = 3;
 enum class KTextAlign : uint8_t { Auto, Left, Center, Right };
 
 constexpr int KRADIUS_CIRCLE = 0x7FFF;  // radius that makes the shorter side fully round
@@ -41,8 +45,11 @@ struct KStyle {
         LineWidth = 1u << 24,
         Width = 1u << 25,
         ClipCorner = 1u << 26,
+        TextLineSpace = 1u << 27,
+        ImgRecolor = 1u << 28,
+        ImgRecolorOpa = 1u << 29,
     };
-    static constexpr uint32_t kTextProps = TextColor | TextOpa | TextFont | TextAlign;
+    static constexpr uint32_t kTextProps = TextColor | TextOpa | TextFont | TextAlign | TextLineSpace;
 
     uint32_t set = 0;  // Prop bits of the fields given
 
@@ -60,6 +67,7 @@ struct KStyle {
     uint8_t text_opa = 255;
     int text_font = 14;  // pixel size of the UI font
     KTextAlign text_align = KTextAlign::Auto;
+    int text_line_space = 0;  // extra pixels between text lines
     uint16_t shadow_color = 0x0000;
     int shadow_width = 0;  // blur width; 0 = no shadow
     uint8_t shadow_opa = 255;
@@ -69,6 +77,8 @@ struct KStyle {
     int line_width = 0;
     int width = 0;             // thickness of a part (the scrollbar)
     bool clip_corner = false;  // children clipped to the rounded corners
+    uint16_t img_recolor = 0x0000;  // pictures mixed towards this colour
+    uint8_t img_recolor_opa = 0;    // by this much (0 = unchanged)
 
     bool has(uint32_t props) const { return (set & props) == props; }
 
@@ -94,6 +104,7 @@ struct KStyle {
     KStyle& set_text_opa(uint8_t o) { return put(text_opa, o, TextOpa); }
     KStyle& set_text_font(int px) { return put(text_font, px, TextFont); }
     KStyle& set_text_align(KTextAlign a) { return put(text_align, a, TextAlign); }
+    KStyle& set_text_line_space(int px) { return put(text_line_space, px, TextLineSpace); }
     KStyle& set_shadow_color(uint16_t c) { return put(shadow_color, c, ShadowColor); }
     KStyle& set_shadow_width(int w) { return put(shadow_width, w, ShadowWidth); }
     KStyle& set_shadow_opa(uint8_t o) { return put(shadow_opa, o, ShadowOpa); }
@@ -106,6 +117,8 @@ struct KStyle {
     KStyle& set_line_width(int w) { return put(line_width, w, LineWidth); }
     KStyle& set_width(int w) { return put(width, w, Width); }
     KStyle& set_clip_corner(bool on) { return put(clip_corner, on, ClipCorner); }
+    KStyle& set_img_recolor(uint16_t c) { return put(img_recolor, c, ImgRecolor); }
+    KStyle& set_img_recolor_opa(uint8_t o) { return put(img_recolor_opa, o, ImgRecolorOpa); }
 
     // Copies the fields that `top` sets (and `props` selects) over this record.
     void merge(const KStyle& top, uint32_t props = ~0u);

@@ -6,6 +6,7 @@
 
 constexpr int LV_PCT_FLAG = 0x2000;
 constexpr int LV_SIZE_CONTENT = 0x27D1;
+constexpr int LV_COORD_MAX = 0x1FFF;  // largest coordinate: no limit for a maximum size
 
 constexpr int LV_PCT(int n) { return n | LV_PCT_FLAG; }
 constexpr int lv_pct_value(int v) { return v & 0x1FFF; }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QImage>
 #include <QString>
+#include <cstdint>
 
 // Where widgets read their resource pictures ("0:res/..." from the resource
 // disk, KIT_BUILTIN_PICTURE + file name for those the program carries): the
@@ -10,3 +11,7 @@ inline constexpr char KIT_BUILTIN_PICTURE[] = "builtin:";
 using PictureReader = QImage (*)(const QString& path);
 void kit_set_picture_reader(PictureReader reader);
 QImage kit_picture(const QString& path);
+
+// The picture mixed towards a colour by opa (255: the colour itself), its
+// alpha kept, as the toolkit recolours images.
+QImage kit_recolor(const QImage& src, uint16_t colour, uint8_t opa = 255);

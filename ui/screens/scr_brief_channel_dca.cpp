@@ -41,7 +41,7 @@ WdgStrip* build_dca(ScrBriefChannelState* st, KObject* area, int i) {
     w->style(KState::Checked).set_bg_color(0x2ACF).set_border_color(0x4D3A).set_border_width(1).set_border_opa(255);
     w->set_height(LV_PCT(100));
     w->set_flex_grow(1);
-    w->setMaximumWidth(180);
+    w->set_max_width(180);
     wdg_strip_add_enter(w);
     wdg_button_set_text(w->enter(), i18n_text("EDIT"));
     w->enter()->set_height(48);

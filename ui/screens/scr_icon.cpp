@@ -2,16 +2,7 @@
 
 #include <QPainter>
 
-#include "ui/kit/lv_color.h"
 #include "ui/kit/pictures.h"
-
-static QImage recoloured(const QImage& src, uint16_t colour) {
-    QImage img = src.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&img);
-    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    p.fillRect(img.rect(), lv_color(colour));
-    return img;
-}
 
 ScrIcon::ScrIcon(QWidget* parent) : KObject(parent) {
     set_size(LV_SIZE_CONTENT, LV_SIZE_CONTENT);
@@ -25,7 +16,7 @@ void ScrIcon::set_picture(const QString& path, uint16_t colour) {
     path_ = path;
     colour_ = colour;
     QImage src = kit_picture(path);
-    image_ = src.isNull() ? QImage() : recoloured(src, colour);
+    image_ = src.isNull() ? QImage() : kit_recolor(src, colour);
     if (resized) request_relayout();
     update();
 }

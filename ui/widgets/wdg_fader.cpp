@@ -62,6 +62,7 @@ WdgFader::WdgFader(QWidget* parent) : KObject(parent), table_(VAL_FADER_GRID.dat
     own_style(style());
     wdg_fader_set_knob(this, DEFAULT_KNOB);
     mark_positions();
+    connect(this, &KObject::pressLost, this, &WdgFader::end_drag);
 }
 
 bool WdgFader::labelled() const { return mode_ == TABLE && show_labels && table_ == VAL_FADER_GRID.data(); }
@@ -170,6 +171,12 @@ void WdgFader::mouseMoveEvent(QMouseEvent* e) {
 
 void WdgFader::mouseReleaseEvent(QMouseEvent* e) {
     KObject::mouseReleaseEvent(e);
+    end_drag();
+}
+
+// At the release, or when the press is lost (the fader hid under the finger):
+// the value that waited shows.
+void WdgFader::end_drag() {
     if (!dragging_) return;
     dragging_ = false;
     set_scrollable(true);

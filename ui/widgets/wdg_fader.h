@@ -54,6 +54,7 @@ private:
     void relayout() const;
     void show_value(float value);
     bool drag_to(int y);
+    void end_drag();
     void paint_scale(QPainter& p) const;
 
     const float* table_;

@@ -4,8 +4,10 @@
 
 #include "ui/kit/kobject.h"
 
-// A picture at its own colours, centred in the object, which sizes to the
-// picture by default. Not clickable: presses reach its holder.
+// A picture, centred in the object, which sizes to the picture by default;
+// recoloured as its style in effect says (img_recolor, img_recolor_opa),
+// so a clickable picture can take another colour while pressed. Not
+// clickable by default: presses reach its holder.
 class WdgImage : public KObject {
     Q_OBJECT
 public:

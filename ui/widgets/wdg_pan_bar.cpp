@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ui/kit/lv_color.h"
+#include "ui/kit/pictures.h"
 #include "ui/kit/wdg_style.h"
 
 namespace {
@@ -39,18 +40,9 @@ QImage draw_track() {
     return img;
 }
 
-QImage recoloured(const QImage& src, uint16_t colour) {
-    QImage img(src.size(), QImage::Format_ARGB32_Premultiplied);
-    img.fill(lv_color(colour));
-    QPainter p(&img);
-    p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-    p.drawImage(0, 0, src);
-    return img;
-}
-
 struct Track {
     QImage lit = draw_track();
-    QImage dim = recoloured(lit, DIM);
+    QImage dim = kit_recolor(lit, DIM);
 };
 
 // Shared by every pan bar, made at the first creation.

@@ -68,6 +68,7 @@ WdgParamTile::WdgParamTile(QWidget* parent) : KObject(parent) {
     value_->center();
 
     connect(this, &KObject::pressed, this, &WdgParamTile::mirror_state);
+    connect(this, &KObject::pressLost, this, &WdgParamTile::mirror_state);
     connect(this, &KObject::released, this, &WdgParamTile::mirror_state);
     connect(this, &KObject::valueChanged, this, &WdgParamTile::mirror_state);
 }

@@ -44,14 +44,12 @@ WdgList::WdgList(QWidget* parent) : KObject(parent) {
     set_scroll_chain(false);  // the list scrolls itself
     connect(this, &KObject::pressLost, this, &WdgList::end_drag);
     row_height = QFontMetrics(ui_font(resolved_style().text_font)).height();
-    settle_timer_.setInterval(LIST_STEP_MS);
-    connect(&settle_timer_, &QTimer::timeout, this, &WdgList::settle_step);
 }
 
 int WdgList::visible_height() const { return contentsRect().height(); }
 
 void WdgList::scroll_to_offset(int new_offset) {
-    settle_timer_.stop();
+    settle_anim_.stop();
     settle_.kind = ListSettle::NONE;
     offset = new_offset;
     update();
@@ -64,17 +62,16 @@ void WdgList::mousePressEvent(QMouseEvent* e) {
     drag_ = {};
     press_y_ = e->position().toPoint().y();
     offset_at_press_ = offset;
-    velocity_ = 0;
-    last_movement_ = 0;
+    velocity_.start(app_tick_ms(), press_y_);
 }
 
 void WdgList::mouseMoveEvent(QMouseEvent* e) {
     KObject::mouseMoveEvent(e);
     if (!(e->buttons() & Qt::LeftButton) || items.empty()) return;
-    int movement = list_drag(drag_, e->position().toPoint().y() - press_y_, kScrollThreshold);
+    const int y = e->position().toPoint().y();
+    velocity_.move(app_tick_ms(), y);
+    int movement = list_drag(drag_, y - press_y_, kScrollThreshold);
     if (!drag_.dragging) return;
-    velocity_ = movement - last_movement_;
-    last_movement_ = movement;
     offset = offset_at_press_ + movement;
     update();
 }
@@ -91,10 +88,11 @@ void WdgList::mouseReleaseEvent(QMouseEvent* e) {
 void WdgList::end_drag() {
     if (!drag_.dragging) return;
     drag_ = {};
-    settle_ = list_settle_start(offset, velocity_, count_of(this), row_height, visible_height());
+    settle_ = list_settle_start(offset, velocity_.at_release(app_tick_ms()), count_of(this), row_height,
+                               visible_height());
     if (settle_.kind == ListSettle::NONE) return;
-    settle_start_ = app_tick_ms();
-    settle_timer_.start();
+    const int duration = int(settle_.kind == ListSettle::SPRING ? LIST_SPRING_MS : LIST_THROW_MS);
+    settle_anim_.start(0, duration, duration, KAnimPath::Linear, [this](int elapsed) { settle_step(elapsed); });
 }
 
 void WdgList::tap(int y) {
@@ -106,9 +104,9 @@ void WdgList::tap(int y) {
     update();
 }
 
-void WdgList::settle_step() {
-    offset = list_settle_step(settle_, offset, app_tick_ms() - settle_start_);
-    if (settle_.kind == ListSettle::NONE) settle_timer_.stop();
+void WdgList::settle_step(int elapsed) {
+    offset = list_settle_step(settle_, offset, uint32_t(elapsed));
+    if (settle_.kind == ListSettle::NONE) settle_anim_.stop();
     update();
 }
 

@@ -4,10 +4,11 @@
 // visible ones are drawn, so it holds long file lists. A drag scrolls with a
 // kinetic throw and springs back at the ends. UI thread only.
 #include <QPixmap>
-#include <QTimer>
 #include <list>
 
+#include "ui/kit/kanim.h"
 #include "ui/kit/kobject.h"
+#include "ui/kit/kvelocity.h"
 #include "ui/widgets/wdg_text_list_scroll.h"
 
 inline constexpr int WDG_LIST_TEXT_MAX = 63;  // bytes of an item's text
@@ -39,10 +40,9 @@ public:
     int visible_height() const;
     // Moves to an offset, ending any settle in progress.
     void scroll_to_offset(int new_offset);
-    // The settle after a drag runs on a 30 ms timer; each step places the
-    // offset for the time on app_tick_ms() since the release.
-    bool settling() const { return settle_.kind != ListSettle::NONE; }
-    void settle_step();
+    // The settle after a drag is a kit animation of the time since the
+    // release; each of its steps places the offset for that time.
+    bool settling() const { return settle_anim_.running(); }
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
@@ -52,15 +52,14 @@ protected:
 private:
     void tap(int y);
     void end_drag();  // settles the offset
+    void settle_step(int elapsed);
 
     int press_y_ = 0;
     int offset_at_press_ = 0;
-    int velocity_ = 0;  // movement of the last drag event
-    int last_movement_ = 0;
+    KVelocity velocity_;  // of the finger, for the throw
     ListDrag drag_;
     ListSettle settle_;
-    uint32_t settle_start_ = 0;
-    QTimer settle_timer_;
+    KAnim settle_anim_;
 };
 
 WdgList* wdg_list_create(QWidget* parent);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/kit/kanim.h"
+
 int list_end_offset(int count, int row_height, int visible_height) {
     return std::min(0, visible_height - count * row_height);
 }
@@ -62,13 +64,13 @@ static int spring_step(ListSettle& s, uint32_t elapsed) {
         s.kind = ListSettle::NONE;
         return s.to;
     }
-    return s.from + static_cast<int>(static_cast<int64_t>(s.to - s.from) * elapsed / LIST_SPRING_MS);
+    return kanim_value(s.from, s.to, LIST_SPRING_MS, elapsed, KAnimPath::Linear);
 }
 
 // A throw stops at either end so it never leaves the list pulled past one.
 static int throw_step(ListSettle& s, int offset, uint32_t elapsed) {
     uint32_t t = std::min(elapsed, LIST_THROW_MS);
-    int value = static_cast<int>(static_cast<int64_t>(s.velocity) * (LIST_THROW_MS - t) / LIST_THROW_MS);
+    int value = kanim_value(s.velocity, 0, LIST_THROW_MS, t, KAnimPath::Linear);
     int next = std::clamp(offset + value, s.end, 0);
     if (t >= LIST_THROW_MS || next == s.end || next == 0) s.kind = ListSettle::NONE;
     return next;

@@ -1,5 +1,6 @@
 #pragma once
 // Scroll arithmetic of the text list, free of Qt so it can be tested alone.
+// The settle's values follow the kit's linear animation path.
 // Offsets are in pixels: 0 at the top, negative when scrolled down, positive
 // while pulled past the top.
 #include <cstdint>
@@ -39,7 +40,7 @@ int list_drag(ListDrag& d, int sum, int threshold);
 // throw whose velocity falls linearly to 0 and is added on every step.
 inline constexpr uint32_t LIST_SPRING_MS = 200;
 inline constexpr uint32_t LIST_THROW_MS = 1000;
-inline constexpr uint32_t LIST_STEP_MS = 30;
+inline constexpr uint32_t LIST_STEP_MS = 30;  // the kit's animation period
 
 struct ListSettle {
     enum Kind : uint8_t { NONE, SPRING, THROW } kind = NONE;
