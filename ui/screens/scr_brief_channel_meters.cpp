@@ -1,5 +1,4 @@
 #include <QTimer>
-#include <algorithm>
 
 #include "core/channel_links.h"
 #include "core/dc_store.h"
@@ -7,21 +6,15 @@
 #include "core/slots.h"
 #include "core/sync.h"
 #include "scr_brief_channel_state.h"
-#include "scr_meter_bridge_level.h"
+#include "scr_meter_fall.h"
 #include "ui/widgets/wdg_input_strip.h"
 #include "ui/widgets/wdg_meter.h"
 
 namespace {
 
 constexpr int METER_PERIOD_MS = 100;
-constexpr int METER_FALL = 10;  // most a meter drops in one tick
 
 uint8_t meter_byte(uint16_t word, int byte) { return uint8_t(byte ? word >> 8 : word & 0xFF); }
-
-void show_level(WdgMeter* meter, int db) {
-    const int target = scr_meter_segments(db) * 10;
-    wdg_meter_set_level(meter, std::max(wdg_meter_get_level(meter) - METER_FALL, target));
-}
 
 void update_strip(ScrBriefChannelState* st, int s) {
     const BcAssign& a = st->assign[s];
@@ -31,8 +24,8 @@ void update_strip(ScrBriefChannelState* st, int s) {
     const uint8_t byte = meter_byte(word, ref.byte);
     const int db =
         a.kind == KIND_AUX ? meter_level_db(byte, dc_get(slot_of(a.kind, a.channel, CODE_FADER))) : int8_t(byte);
-    show_level(st->strips[s]->meter(0), db);
-    if (is_digi_pair(a.kind, a.channel)) show_level(st->strips[s]->meter(1), int8_t(meter_byte(word, 1 - ref.byte)));
+    scr_meter_show(st->strips[s]->meter(0), db);
+    if (is_digi_pair(a.kind, a.channel)) scr_meter_show(st->strips[s]->meter(1), int8_t(meter_byte(word, 1 - ref.byte)));
 }
 
 }  // namespace

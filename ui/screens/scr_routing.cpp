@@ -1,5 +1,6 @@
 #include "scr_routing.h"
 
+#include "core/channel_copy.h"
 #include "core/dc_hooks.h"
 #include "core/surface.h"
 #include "core/ui_hooks.h"
@@ -33,6 +34,7 @@ void scr_routing_install() {
     core_ui_hooks.on_scene_name = &scene_name;
     core_ui_hooks.on_channel_name = &channel_name;
     core_ui_hooks.show_online = &scr_show_online;
+    core_ui_hooks.copy_busy_clear = &copy_busy_clear;
     surface_hooks.shown = &scr_surface_view;
     surface_hooks.page_encoder = &page_encoder;
     surface_hooks.open_channel_page = &scr_open_channel_page;
