@@ -87,7 +87,6 @@ WdgButton* icon_button(KObject* grid, const char* path, int col) {
 }
 
 void build_select(ScrEditInputState* st, KObject* grid) {
-    st->manage_parts[5] = nullptr;
     KObject* column = ei_box(grid, LV_PCT(100), LV_PCT(100));
     column->set_grid_cell(KGRID_STRETCH, 3, 1, KGRID_STRETCH, 1, 1);
     column->set_clickable(false);

@@ -162,14 +162,18 @@ uint16_t ei_right_source(const ScrEditInputState* st, int code) {
     return EI_UNBOUND;
 }
 
+// One store per detent, so that a turn of n detents moves n steps along the type.
 void ei_encoder(ScrEditInputState* st, int index, int delta) {
     if (index != 0 || !st->focus->selected || st->bound == EI_UNBOUND) return;
     const int code = slot_code(st->bound);
     const uint16_t right = slot_kind(st->bound) == KIND_INPUT ? ei_right_source(st, code) : EI_UNBOUND;
-    if (right != EI_UNBOUND) {
-        dc_set_quiet(st->bound, val_step(right, delta, 0));
+    const int step = delta > 0 ? 1 : -1;
+    for (int n = delta > 0 ? delta : -delta; n > 0; --n) {
+        if (right == EI_UNBOUND) {
+            val_step_and_store(st->bound, step, 0);
+            continue;
+        }
+        dc_set_quiet(st->bound, val_step(right, step, 0));
         dc_announce(right);
-        return;
     }
-    val_step_and_store(st->bound, delta, 0);
 }

@@ -101,7 +101,7 @@ void ei_build_right(ScrEditInputState* st, KObject* page) {
     wdg_style_flex(sends, KFLEX_COLUMN, 0, 0, 0, 4);
     build_sends(st, sends);
     build_lr(st, page);
-    QObject::connect(st->vol->title(), &KObject::longPressed, st->page, [st] { ei_rename(st); });
+    QObject::connect(st->vol, &KObject::longPressed, st->page, [st] { ei_rename(st); });
 }
 
 void ei_show_send(ScrEditInputState* st, int send, uint16_t slot, uint16_t value) {
