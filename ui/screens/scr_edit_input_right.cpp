@@ -88,7 +88,7 @@ void ei_build_right(ScrEditInputState* st, KObject* page) {
     st->vol = ei_tile(vol_column, "VOL", "0.0dB");
     st->vol->set_size(LV_PCT(100), 56);
     st->vol->value()->set_width(LV_PCT(100));
-    st->vol->value()->style().set_text_align(KTextAlign::Center);
+    st->vol->value()->style().set_text_align(KTextAlign::Center).set_text_font(16);
     st->strip = wdg_strip_create(vol_column);
     st->strip->set_size(LV_PCT(100), -1);
     st->strip->style().set_text_font(16);

@@ -137,7 +137,7 @@ KObject* ei_build_source(ScrEditInputState* st, KObject* stack) {
     st->name_button = wdg_flat_button_create(page);
     wdg_flat_button_set_scheme(st->name_button, SCHEME_CELL);
     st->name_button->set_checked(true);
-    st->name_button->set_size(LV_SIZE_CONTENT, -1);
+    st->name_button->set_size(LV_SIZE_CONTENT, 48);
     st->name_button->set_min_width(200);
     st->name_button->style().set_pad_hor(8);
     wdg_button_set_text(st->name_button, i18n_text("Name:CHx"));
