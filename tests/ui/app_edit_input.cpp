@@ -3,6 +3,8 @@
 // the focus with the shared slider and encoder, sends, phantom power, EQ
 // reset, the fader view, LINK and copy and paste, renames and live values.
 #include <QString>
+#include <QTimer>
+#include <utility>
 #include <string>
 
 #include "app_fixture.h"
@@ -288,6 +290,49 @@ TEST_F(AppEditInput, NamesFollowRenamesHereAndElsewhere) {
     EXPECT_EQ(wdg_button_get_text(st->name_button), "Name:Kick");
     EXPECT_EQ(wdg_button_get_text(st->inputs[10]), "Kick");
     EXPECT_STREQ(dc_channel_name(position_of(KIND_INPUT, 10)), "Kick");
+}
+
+TEST_F(AppEditInput, RecordRoutingRowsFollowTheTracks) {
+    ASSERT_NO_FATAL_FAILURE(start_connected());
+    ScrEditInputState* st = open(4);
+    click(st->param);
+    // Playback track 3 plays into input 5 from the track; then from the input's own source.
+    for (const auto& [slot, value] : {std::pair{2801, 5}, {2833, 40}, {2849, 0}})
+        sim().command(set_command(uint16_t(slot), unsigned(value)));
+    ASSERT_TRUE(run_until([&] { return st->play_row->isVisible(); }, DEVICE_MS));
+    ASSERT_TRUE(run_until([&] { return st->play->is_checked(); }, DEVICE_MS));
+    EXPECT_EQ(st->play_first->text(), "REC3");
+    EXPECT_EQ(wdg_button_get_text(st->play), "REC3\nPLAY");
+    click(st->play_level);
+    EXPECT_EQ(st->bound, 2833);
+    click(st->play);
+    EXPECT_TRUE(device_has(2849, 1));
+    EXPECT_EQ(st->play_first->text(), "MIC/LINE 5");
+    EXPECT_FALSE(st->play_level->is_clickable());
+    EXPECT_EQ(st->bound, in(4, CODE_IN_FADER));  // the level lost the focus
+    // No record track takes input 5 any more: its row hides.
+    for (uint16_t slot = 2783; slot <= 2798; ++slot)
+        if (dc_get(slot) == 5) sim().command(set_command(slot, 0));
+    EXPECT_TRUE(run_until([&] { return !st->rec_row->isVisible(); }, DEVICE_MS));
+}
+
+TEST_F(AppEditInput, DigiSendsChooseTheirSourceHalves) {
+    ASSERT_NO_FATAL_FAILURE(start_connected());
+    ScrEditInputState* st = open(24);
+    click(st->sends[0]);
+    ASSERT_TRUE(st->lr_box->isVisible());
+    click(st->lr[0]);  // L off, R on: AUX 1 takes the right half
+    EXPECT_EQ(digi_send_mode(DIGI_LEFT, 0), 2);
+    ASSERT_TRUE(run_until([&] { return st->group_timer && !st->group_timer->isActive(); }, DEVICE_MS));
+    ASSERT_NE(st->sends[0]->tag(), nullptr);
+    EXPECT_EQ(st->sends[0]->tag()->text(), "R");
+    const uint16_t right = in(DIGI_RIGHT, 13);
+    sim().command(set_command(right, 1000));
+    ASSERT_TRUE(run_until([&] { return dc_get(right) == 1000; }, DEVICE_MS));
+    EXPECT_EQ(st->sends[0]->value()->text(), val_format_slot(right));
+    EXPECT_NEAR(wdg_fader_get_value(st->strip->fader()), val_slot_display(right), 0.01);
+    click(st->sends[9]);  // FX 2 has no source choice
+    EXPECT_FALSE(st->lr_box->isVisible());
 }
 
 }  // namespace

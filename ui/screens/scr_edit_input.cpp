@@ -75,7 +75,6 @@ void ei_set_param(KObject* page, int c) {
     ei_set_names(st);
     ei_configure_bottom(st);
     ei_clear_focus(st);
-    ei_bind_fader(st);
     ei_layout_faders(st);
     announce_channel(st);
     ei_refresh_routing(st);

@@ -177,7 +177,6 @@ void ei_links_changed(ScrEditInputState* st) {
     st->pan->set_clickable(!linked);
     if (linked && st->focus->selected == st->pan) {
         ei_clear_focus(st);
-        ei_bind_fader(st);
     }
 }
 

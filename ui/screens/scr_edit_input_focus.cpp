@@ -24,6 +24,7 @@ constexpr uint16_t SLOT_PLAY_TARGETS = 2799;
 constexpr uint16_t SLOT_REC_LEVELS = 2815;
 constexpr uint16_t SLOT_PLAY_LEVELS = 2831;
 constexpr int TRACKS = 16;
+constexpr int ROUTING_LEVEL_MAX = 100;  // percent
 
 // The routing level slot of the first track that records (or plays into) this input.
 uint16_t routing_level(const ScrEditInputState* st, uint16_t tracks, uint16_t levels) {
@@ -42,6 +43,10 @@ uint16_t slot_of_focus(const ScrEditInputState* st, int code) {
 void range_for(WdgFader* f, int code, int type) {
     if (code == CODE_IN_FADER) {
         wdg_fader_set_table(f, nullptr, 0);
+        return;
+    }
+    if (code == EI_CODE_REC_LEVEL || code == EI_CODE_PLAY_LEVEL) {
+        wdg_fader_set_range(f, 0, ROUTING_LEVEL_MAX);
         return;
     }
     const float* table = nullptr;
@@ -142,9 +147,8 @@ void ei_build_focus(ScrEditInputState* st) {
 void ei_clear_focus(ScrEditInputState* st) {
     wdg_select_group_select(st->focus, nullptr);
     st->lr_box->hide();
+    bind(st, CODE_IN_FADER);
 }
-
-void ei_bind_fader(ScrEditInputState* st) { bind(st, CODE_IN_FADER); }
 
 void ei_slider_follow(ScrEditInputState* st, uint16_t slot, uint16_t value) {
     WdgFader* f = st->strip->fader();

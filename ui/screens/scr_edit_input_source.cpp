@@ -192,6 +192,5 @@ void ei_routing_param(ScrEditInputState* st, uint16_t slot, uint16_t value) {
     st->play_percent->setVisible(from_track);
     if (!from_track && st->focus->selected == st->play_level) {
         ei_clear_focus(st);
-        ei_bind_fader(st);
     }
 }

@@ -155,8 +155,8 @@ void ei_set_send_tags(ScrEditInputState* st);
 void ei_show_send(ScrEditInputState* st, int send, uint16_t slot, uint16_t value);
 
 // Focus, slider and encoder.
+// No box focused: the slider is the channel's fader again.
 void ei_clear_focus(ScrEditInputState* st);
-void ei_bind_fader(ScrEditInputState* st);
 void ei_slider_follow(ScrEditInputState* st, uint16_t slot, uint16_t value);
 void ei_encoder(ScrEditInputState* st, int index, int delta);
 // For DIGI: the right half's slot when the bound send comes from the right half.
