@@ -12,9 +12,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "bench_program_main.h"
 #include "program_core.h"
-#include "sim_process.h"
-#include "tests/ui/app_loopback.h"
 #include "ui/platform/linux/app_main.h"
 #include "ui/screens/dev_list.h"
 #include "ui/screens/scr_hooks.h"
@@ -95,20 +94,4 @@ BENCHMARK(BM_SplashEndToDevList)->UseManualTime()->Iterations(5)->Unit(benchmark
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    // The list searches one simulator on a loopback address of this process only.
-    const std::string address = app_loopback(0);
-    SimProcess sim({"--address", address, "--no-tcp", "--stdin-eof-quit"});
-    if (!sim.ready()) {
-        std::fprintf(stderr, "the simulator did not start\n");
-        return 1;
-    }
-    setenv("KELVORA_DISCOVER", address.c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    int qt_argc = 1;
-    QApplication qt(qt_argc, program_argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench_program_main(argc, argv, program_argv); }

@@ -1,8 +1,10 @@
 // The input editor in the program started in this process (offscreen, the
 // device list closed, the store at its defaults):
 // - BM_EditorFirstShow: the editor's first show, built, laid out and painted;
-// - BM_EditorSetParam: the editor re-targeted to another input and painted
+// - BM_EditorSetParam: the editor re-targeted to another input and laid out
 //   (one frame is 16 ms);
+// - BM_EditorFrame: a paint of the whole display showing the editor, the
+//   worst case of the frame that follows (Qt repaints only what changed);
 // - BM_EqHandleDrag: a drag of 100 pointer moves on an EQ band handle, each
 //   writing its slots; per_move_ms is the cost of one move (goal 2 ms).
 #include <benchmark/benchmark.h>
@@ -14,10 +16,9 @@
 #include <chrono>
 #include <cstdio>
 
+#include "bench_program_main.h"
 #include "core/slots.h"
 #include "program_core.h"
-#include "sim_process.h"
-#include "tests/ui/app_loopback.h"
 #include "tests/ui/kit_pointer.h"
 #include "ui/kit/kobject.h"
 #include "ui/platform/linux/app_main.h"
@@ -87,11 +88,20 @@ void BM_EditorSetParam(benchmark::State& state) {
     for (auto _ : state) {
         channel = (channel + 1) % INPUT_COUNT;
         open_input(channel);
-        frame(app);
+        kobject_update_layout(app.window->display());
     }
     close_program(app);
 }
 BENCHMARK(BM_EditorSetParam)->Unit(benchmark::kMillisecond);
+
+void BM_EditorFrame(benchmark::State& state) {
+    AppWindow app = start_program();
+    open_input(0);
+    frame(app);
+    for (auto _ : state) frame(app);
+    close_program(app);
+}
+BENCHMARK(BM_EditorFrame)->Unit(benchmark::kMillisecond);
 
 void BM_EqHandleDrag(benchmark::State& state) {
     AppWindow app = start_program();
@@ -124,20 +134,4 @@ BENCHMARK(BM_EqHandleDrag)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    // The device list searches one simulator on a loopback address of this process only.
-    const std::string address = app_loopback(0);
-    SimProcess sim({"--address", address, "--no-tcp", "--stdin-eof-quit"});
-    if (!sim.ready()) {
-        std::fprintf(stderr, "the simulator did not start\n");
-        return 1;
-    }
-    setenv("KELVORA_DISCOVER", address.c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    int qt_argc = 1;
-    QApplication qt(qt_argc, program_argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench_program_main(argc, argv, program_argv); }

@@ -37,12 +37,17 @@ void copy_memberships(int kind, int target, int source) {
         for (int g = 0; g < GROUP_COUNT; ++g) group_set_member(group_kind, g, qt, group_member(group_kind, g, qs));
 }
 
+// Only the low bytes count; a channel is never copied onto itself.
+bool distinct(int* target, int* source) {
+    *target &= 0xFF;
+    *source &= 0xFF;
+    return *target != *source;
+}
+
 }  // namespace
 
 void copy_input(int target, int source) {
-    target &= 0xFF;
-    source &= 0xFF;
-    if (target == source) return;
+    if (!distinct(&target, &source)) return;
     const bool linked = input_linked(target);
     if ((target ^ source) == 1 && linked) return;
     busy = true;
@@ -51,9 +56,7 @@ void copy_input(int target, int source) {
 }
 
 void copy_bus(int target, int source) {
-    target &= 0xFF;
-    source &= 0xFF;
-    if (target == source) return;
+    if (!distinct(&target, &source)) return;
     busy = true;
     if (source == MAIN_L && target == MAIN_R) {
         copy_codes(KIND_AUX, target, source, 62, CODE_AUX_SOLO - 1, false);
@@ -68,9 +71,7 @@ void copy_bus(int target, int source) {
 }
 
 void copy_fx(int target, int source) {
-    target &= 0xFF;
-    source &= 0xFF;
-    if (target == source) return;
+    if (!distinct(&target, &source)) return;
     busy = true;
     copy_codes(KIND_FX, target, source, 171, 216, false);
 }

@@ -25,8 +25,8 @@ TEST_F(ChannelCopy, RefusedCopiesWriteNothingAndStayIdle) {
     input_link_set(2, true);
     dc_forget_pending();
     announced.clear();
-    copy_input(3, 2);            // the other half of a linked pair
-    copy_input(0x105, 5);        // the same channel in its low byte
+    copy_input(3, 2);      // the other half of a linked pair
+    copy_input(0x105, 5);  // the same channel in its low byte
     copy_bus(4, 4);
     copy_fx(1, 0x101);
     EXPECT_FALSE(copy_busy());

@@ -4,8 +4,8 @@
 // reset, the fader view, LINK and copy and paste, renames and live values.
 #include <QString>
 #include <QTimer>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "app_fixture.h"
 #include "core/channel_copy.h"

@@ -23,8 +23,8 @@ std::vector<std::string> lively_options() {
         int code;
         double value;
     };
-    const Display shown[] = {{44, 6},  {48, -4}, {52, 3},     {2, 1},    {3, -40}, {5, 60},  {7, 800},
-                             {6, 8},   {29, 1},  {33, -20},   {30, 4},   {35, 3},  {12, -6}, {15, -20}};
+    const Display shown[] = {{44, 6}, {48, -4}, {52, 3},   {2, 1},  {3, -40}, {5, 60},  {7, 800},
+                             {6, 8},  {29, 1},  {33, -20}, {30, 4}, {35, 3},  {12, -6}, {15, -20}};
     auto set = [&o](uint16_t slot, unsigned value) {
         o.insert(o.end(), {"--cmd", "set " + std::to_string(slot) + " " + std::to_string(value)});
     };

@@ -25,7 +25,8 @@ void update_strip(ScrBriefChannelState* st, int s) {
     const int db =
         a.kind == KIND_AUX ? meter_level_db(byte, dc_get(slot_of(a.kind, a.channel, CODE_FADER))) : int8_t(byte);
     scr_meter_show(st->strips[s]->meter(0), db);
-    if (is_digi_pair(a.kind, a.channel)) scr_meter_show(st->strips[s]->meter(1), int8_t(meter_byte(word, 1 - ref.byte)));
+    if (is_digi_pair(a.kind, a.channel))
+        scr_meter_show(st->strips[s]->meter(1), int8_t(meter_byte(word, 1 - ref.byte)));
 }
 
 }  // namespace

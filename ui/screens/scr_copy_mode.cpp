@@ -34,13 +34,8 @@ void build_badge() {
     if (!screen) return;
     auto* badge = new KObject(screen);
     badge->set_size(LV_SIZE_CONTENT, LV_SIZE_CONTENT);
-    badge->style()
-        .set_pad_all(8)
-        .set_pad_hor(16)
-        .set_bg_color(0x0000)
-        .set_bg_opa(153)
-        .set_radius(6)
-        .set_border_width(1);
+    badge->style().set_pad_all(8).set_pad_hor(16).set_bg_color(0x0000).set_bg_opa(153).set_radius(6).set_border_width(
+        1);
     badge->set_flex(0, 2, 2, 2, 0);
     badge->set_ignore_layout(true);
     badge->set_clickable(false);
@@ -77,8 +72,7 @@ void copy_mode_start(int kind, int channel) {
     if (!mode.badge) build_badge();
     if (!mode.badge) return;
     static const char* const formats[] = {"", "CH%d", "FX%d", "AUX%d"};
-    mode.badge_label->set_text(
-        kind >= 1 && kind <= 3 ? QString::asprintf(formats[kind], channel + 1) : QString());
+    mode.badge_label->set_text(kind >= 1 && kind <= 3 ? QString::asprintf(formats[kind], channel + 1) : QString());
 }
 
 CopyModeSource copy_mode_get() { return mode.held; }

@@ -158,6 +158,6 @@ void ei_meters_stop(ScrEditInputState* st) {
 }
 
 const scr_page_desc scr_edit_input_desc = {
-    SCR_PAGE_EDIT_INPUT, "edit_input",    ei_create,          ei_leave,        nullptr, ei_set_param, ei_command,
-    ei_on_encoder,       ei_param_changed, ei_channel_name, nullptr,
+    SCR_PAGE_EDIT_INPUT, "edit_input",  ei_create,        ei_leave,        nullptr, ei_set_param,
+    ei_command,          ei_on_encoder, ei_param_changed, ei_channel_name, nullptr,
 };

@@ -2,13 +2,14 @@
 // of the left column follow the same slots.
 #include <cstdio>
 #include <initializer_list>
+#include <vector>
 
 #include "core/dc_store.h"
 #include "core/slot_info.h"
 #include "scr_edit_input_parts.h"
 #include "scr_edit_input_state.h"
-#include "ui/kit/grid_layout.h"
 #include "ui/kit/flex_layout.h"
+#include "ui/kit/grid_layout.h"
 #include "ui/kit/kobject.h"
 #include "ui/kit/wdg_style.h"
 #include "ui/widgets/wdg_button.h"
@@ -33,12 +34,6 @@ KObject* labelled(QWidget* parent, const char* key) {
     return cell;
 }
 
-template <typename G>
-void graph_look(G* g, int w, int h) {
-    g->set_size(w, h);
-    g->style().set_radius(6).set_clip_corner(true).set_bg_color(0x0000).set_bg_opa(255).set_border_width(0);
-}
-
 // Writes a value from a graph drag when it differs from the stored one.
 void write_changed(uint16_t slot, int type, double display) {
     const uint16_t v = uint16_t(val_from_display(type, display));
@@ -58,8 +53,23 @@ void comp_dragged(ScrEditInputState* st) {
     write_changed(ei_slot(st, 30), VAL_TYPE_COMP_RATIO, wdg_dyn_graph_get_ratio(st->comp));
 }
 
-void announce_codes(ScrEditInputState* st, std::initializer_list<int> codes) {
-    for (int code : codes) dc_announce(ei_slot(st, code));
+KObject* detail_page(KObject* stack) {
+    KObject* page = ei_box(stack, LV_PCT(100), LV_PCT(100));
+    wdg_style_flex(page, KFLEX_ROW, KFLEX_CENTER, KFLEX_CENTER, KFLEX_CENTER, 40);
+    return page;
+}
+
+// The page's graph: a drag writes its values, its release shows the stored ones of codes.
+void graph_setup(ScrEditInputState* st, WdgDynPlot* g, int w, uint16_t trace, void (*dragged)(ScrEditInputState*),
+                 std::initializer_list<int> codes) {
+    g->set_size(w, 360);
+    g->style().set_radius(6).set_clip_corner(true).set_bg_color(0x0000).set_bg_opa(255).set_border_width(0);
+    g->set_trace_color(trace);
+    QObject::connect(g, &KObject::valueChanged, st->page, [st, dragged] { dragged(st); });
+    const std::vector<int> shown(codes);
+    QObject::connect(g, &KObject::released, st->page, [st, shown] {
+        for (int code : shown) dc_announce(ei_slot(st, code));
+    });
 }
 
 WdgButton* on_button(ScrEditInputState* st, QWidget* parent, int code) {
@@ -101,28 +111,31 @@ bool gate_param(ScrEditInputState* st, int code, uint16_t slot, uint16_t value) 
     const bool held = st->gate->data().mode != 0;
     const double d = val_to_display(slot_type(slot), value);
     switch (code) {
-    case CODE_GATE_ON: show_on(st->gate_on, value); return true;
-    case 3:
-        show_cell(st->gate_cells[0], slot, "%s");
-        wdg_env_graph_set_threshold(st->gate_small, float(d));
-        if (!held) wdg_env_graph_set_threshold(st->gate, float(d));
-        return true;
-    case 5:
-        show_cell(st->gate_cells[1], slot, "%s");
-        wdg_env_graph_set_attack(st->gate_small, int(d));
-        if (!held) wdg_env_graph_set_attack(st->gate, int(d));
-        gate_release(st);
-        return true;
-    case 6:
-        show_cell(st->gate_cells[2], slot, "x%s");
-        gate_release(st);
-        return true;
-    case 7:
-        show_cell(st->gate_cells[3], slot, "%s");
-        wdg_env_graph_set_hold(st->gate_small, int(d));
-        if (!held) wdg_env_graph_set_hold(st->gate, int(d));
-        return true;
-    default: return false;
+        case CODE_GATE_ON:
+            show_on(st->gate_on, value);
+            return true;
+        case 3:
+            show_cell(st->gate_cells[0], slot, "%s");
+            wdg_env_graph_set_threshold(st->gate_small, float(d));
+            if (!held) wdg_env_graph_set_threshold(st->gate, float(d));
+            return true;
+        case 5:
+            show_cell(st->gate_cells[1], slot, "%s");
+            wdg_env_graph_set_attack(st->gate_small, int(d));
+            if (!held) wdg_env_graph_set_attack(st->gate, int(d));
+            gate_release(st);
+            return true;
+        case 6:
+            show_cell(st->gate_cells[2], slot, "x%s");
+            gate_release(st);
+            return true;
+        case 7:
+            show_cell(st->gate_cells[3], slot, "%s");
+            wdg_env_graph_set_hold(st->gate_small, int(d));
+            if (!held) wdg_env_graph_set_hold(st->gate, int(d));
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -132,36 +145,35 @@ bool comp_param(ScrEditInputState* st, int code, uint16_t slot, uint16_t value) 
     for (int i = 0; i < 5; ++i)
         if (EI_COMP_CODES[i] == code) show_cell(st->comp_cells[i], slot, "%s");
     switch (code) {
-    case CODE_COMP_ON: show_on(st->comp_on, value); return true;
-    case 30:
-        wdg_dyn_graph_set_ratio(st->comp_small, d);
-        if (!held) wdg_dyn_graph_set_ratio(st->comp, d);
-        return true;
-    case 33:
-        wdg_dyn_graph_set_threshold(st->comp_small, d);
-        if (!held) wdg_dyn_graph_set_threshold(st->comp, d);
-        return true;
-    case 35:
-        wdg_dyn_graph_set_gain(st->comp_small, d);
-        wdg_dyn_graph_set_gain(st->comp, d);
-        return true;
-    default: return code == 31 || code == 32;
+        case CODE_COMP_ON:
+            show_on(st->comp_on, value);
+            return true;
+        case 30:
+            wdg_dyn_graph_set_ratio(st->comp_small, d);
+            if (!held) wdg_dyn_graph_set_ratio(st->comp, d);
+            return true;
+        case 33:
+            wdg_dyn_graph_set_threshold(st->comp_small, d);
+            if (!held) wdg_dyn_graph_set_threshold(st->comp, d);
+            return true;
+        case 35:
+            wdg_dyn_graph_set_gain(st->comp_small, d);
+            wdg_dyn_graph_set_gain(st->comp, d);
+            return true;
+        default:
+            return code == 31 || code == 32;
     }
 }
 
 }  // namespace
 
 KObject* ei_build_gate(ScrEditInputState* st, KObject* stack) {
-    KObject* page = ei_box(stack, LV_PCT(100), LV_PCT(100));
-    wdg_style_flex(page, KFLEX_ROW, KFLEX_CENTER, KFLEX_CENTER, KFLEX_CENTER, 40);
+    KObject* page = detail_page(stack);
     st->gate = wdg_env_graph_create(page, nullptr, 0, nullptr, 0);
-    graph_look(st->gate, 380, 360);
-    wdg_env_graph_set_trace_color(st->gate, 0x07E0);
+    graph_setup(st, st->gate, 380, 0x07E0, &gate_dragged, {3, 5, 6, 7});
     wdg_env_graph_set_attack(st->gate, 80);
     wdg_env_graph_set_hold(st->gate, 2300);
     wdg_env_graph_set_release(st->gate, 1500);
-    QObject::connect(st->gate, &KObject::valueChanged, st->page, [st] { gate_dragged(st); });
-    QObject::connect(st->gate, &KObject::released, st->page, [st] { announce_codes(st, {3, 5, 6, 7}); });
     KObject* cells = ei_box(page, LV_SIZE_CONTENT, LV_SIZE_CONTENT);
     wdg_style_flex(cells, KFLEX_COLUMN, KFLEX_START, KFLEX_CENTER, KFLEX_CENTER, 12);
     cells->style().set_text_font(16);
@@ -173,13 +185,9 @@ KObject* ei_build_gate(ScrEditInputState* st, KObject* stack) {
 }
 
 KObject* ei_build_comp(ScrEditInputState* st, KObject* stack) {
-    KObject* page = ei_box(stack, LV_PCT(100), LV_PCT(100));
-    wdg_style_flex(page, KFLEX_ROW, KFLEX_CENTER, KFLEX_CENTER, KFLEX_CENTER, 40);
+    KObject* page = detail_page(stack);
     st->comp = wdg_dyn_graph_create(page, nullptr, 0, nullptr, 0);
-    graph_look(st->comp, 360, 360);
-    wdg_dyn_graph_set_trace_color(st->comp, 0xFFE0);
-    QObject::connect(st->comp, &KObject::valueChanged, st->page, [st] { comp_dragged(st); });
-    QObject::connect(st->comp, &KObject::released, st->page, [st] { announce_codes(st, {30, 33}); });
+    graph_setup(st, st->comp, 360, 0xFFE0, &comp_dragged, {30, 33});
     static const int tracks[] = {KGRID_CONTENT, KGRID_CONTENT, KGRID_TEMPLATE_LAST};
     static const int rows[] = {KGRID_CONTENT, KGRID_CONTENT, KGRID_CONTENT, KGRID_TEMPLATE_LAST};
     KObject* grid = ei_box(page, LV_SIZE_CONTENT, LV_SIZE_CONTENT);

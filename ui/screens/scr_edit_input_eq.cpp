@@ -8,8 +8,8 @@
 #include "scr_edit_input_parts.h"
 #include "scr_edit_input_state.h"
 #include "scr_eq_follow.h"
-#include "ui/kit/grid_layout.h"
 #include "ui/kit/flex_layout.h"
+#include "ui/kit/grid_layout.h"
 #include "ui/kit/kobject.h"
 #include "ui/kit/wdg_style.h"
 #include "ui/widgets/wdg_button.h"
@@ -107,8 +107,8 @@ void build_filters(ScrEditInputState* st, KObject* table) {
 }
 
 void build_table(ScrEditInputState* st, KObject* page) {
-    static const int columns[] = {KGRID_CONTENT, KGRID_FR(1), KGRID_FR(1), 12, KGRID_CONTENT, KGRID_FR(1),
-                                  KGRID_FR(1),   KGRID_FR(1), KGRID_FR(1), KGRID_TEMPLATE_LAST};
+    static const int columns[] = {KGRID_CONTENT, KGRID_FR(1), KGRID_FR(1), 12,          KGRID_CONTENT,
+                                  KGRID_FR(1),   KGRID_FR(1), KGRID_FR(1), KGRID_FR(1), KGRID_TEMPLATE_LAST};
     static const int rows[] = {KGRID_CONTENT, KGRID_FR(1), KGRID_FR(1), KGRID_FR(1), KGRID_TEMPLATE_LAST};
     KObject* table = ei_box(page, LV_PCT(96), LV_PCT(50));
     table->style().set_pad_ver(16).set_pad_gap(4).set_text_font(16);

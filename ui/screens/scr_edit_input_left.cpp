@@ -46,9 +46,7 @@ KObject* row_of(QWidget* parent) {
     return row;
 }
 
-void grow(KObject* o) {
-    o->set_size(-1, LV_PCT(100));
-}
+void grow(KObject* o) { o->set_size(-1, LV_PCT(100)); }
 
 void build_pan(ScrEditInputState* st, KObject* row) {
     KObject* group = ei_box(row, -1, LV_PCT(100));
@@ -83,9 +81,9 @@ void build_section(ScrEditInputState* st, KObject* top) {
     KObject* r3 = row_of(rows);
     st->hiz = ei_button(r3, "HI-Z", SCHEME_GREEN, true);
     build_pan(st, r3);
-    for (KObject* o : {static_cast<KObject*>(st->gain), static_cast<KObject*>(st->delay),
-                       static_cast<KObject*>(st->phantom), static_cast<KObject*>(st->phase),
-                       static_cast<KObject*>(st->hiz)})
+    for (KObject* o :
+         {static_cast<KObject*>(st->gain), static_cast<KObject*>(st->delay), static_cast<KObject*>(st->phantom),
+          static_cast<KObject*>(st->phase), static_cast<KObject*>(st->hiz)})
         grow(o);
     st->hiz->set_size(52, LV_PCT(100));
 }
@@ -180,12 +178,25 @@ void ei_build_left(ScrEditInputState* st, KObject* page) {
 
 bool ei_left_param(ScrEditInputState* st, int code, uint16_t slot, uint16_t value) {
     switch (code) {
-    case 0: st->hiz->set_checked(value & 1); return true;
-    case CODE_IN_PHANTOM: st->phantom->set_checked(value != 0); return true;
-    case 8: wdg_param_tile_set_value(st->gain, val_format_slot(slot)); return true;
-    case 9: st->phase_image->set_picture(QString::fromUtf8(value ? PHASE_POSITIVE : PHASE_NEGATIVE)); return true;
-    case CODE_IN_PAN: wdg_pan_bar_set_value(st->pan_bar, int(value) - 100); return true;
-    case 28: wdg_param_tile_set_value(st->delay, val_format_slot(slot)); return true;
-    default: return false;
+        case 0:
+            st->hiz->set_checked(value & 1);
+            return true;
+        case CODE_IN_PHANTOM:
+            st->phantom->set_checked(value != 0);
+            return true;
+        case 8:
+            wdg_param_tile_set_value(st->gain, val_format_slot(slot));
+            return true;
+        case 9:
+            st->phase_image->set_picture(QString::fromUtf8(value ? PHASE_POSITIVE : PHASE_NEGATIVE));
+            return true;
+        case CODE_IN_PAN:
+            wdg_pan_bar_set_value(st->pan_bar, int(value) - 100);
+            return true;
+        case 28:
+            wdg_param_tile_set_value(st->delay, val_format_slot(slot));
+            return true;
+        default:
+            return false;
     }
 }

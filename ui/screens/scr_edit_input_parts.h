@@ -2,6 +2,7 @@
 #include <cstdint>
 
 class KLabel;
+class KObject;
 class QWidget;
 class WdgButton;
 class WdgFlatButton;
@@ -14,5 +15,4 @@ WdgButton* ei_button(QWidget* parent, const char* key, int scheme, bool checkabl
 // A checkable yellow value cell with its bar.
 WdgFlatButton* ei_cell(QWidget* parent, const char* value, int bar);
 // A plain object under parent, transparent, without padding or border.
-class KObject;
 KObject* ei_box(QWidget* parent, int width, int height);

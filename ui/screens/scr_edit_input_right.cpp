@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int SEND_FX = 8, SEND_LEFT = 10, SEND_RIGHT = 11;
+constexpr int SEND_FX = 8, SEND_LEFT = 10;
 
 // Input code of send box i.
 int send_code(int i) { return i < SEND_FX ? 13 + i : i < SEND_LEFT ? 25 + i - SEND_FX : 21 + i - SEND_LEFT; }

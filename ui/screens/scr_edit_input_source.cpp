@@ -11,8 +11,8 @@
 #include "scr_forward.h"
 #include "scr_nav.h"
 #include "scr_text_entry.h"
-#include "ui/kit/grid_layout.h"
 #include "ui/kit/flex_layout.h"
+#include "ui/kit/grid_layout.h"
 #include "ui/kit/kobject.h"
 #include "ui/kit/wdg_style.h"
 #include "ui/widgets/wdg_button.h"
@@ -47,7 +47,7 @@ void input_chosen(wdg_select_group* group, KObject* member) {
 }
 
 void build_grid(ScrEditInputState* st, KObject* page) {
-    static const int cols[] = {KGRID_FR(1), KGRID_FR(1), KGRID_FR(1), KGRID_FR(1), KGRID_FR(1),
+    static const int cols[] = {KGRID_FR(1), KGRID_FR(1), KGRID_FR(1), KGRID_FR(1),        KGRID_FR(1),
                                KGRID_FR(1), KGRID_FR(1), KGRID_FR(1), KGRID_TEMPLATE_LAST};
     static const int rows[] = {KGRID_FR(1), KGRID_FR(1), KGRID_FR(1), KGRID_TEMPLATE_LAST};
     KObject* grid = ei_box(page, LV_PCT(90), LV_PCT(35));
@@ -147,8 +147,8 @@ KObject* ei_build_source(ScrEditInputState* st, KObject* stack) {
 
 void ei_rename(ScrEditInputState* st) {
     const std::string text = channel_display_name(KIND_INPUT, st->channel);
-    scr_text_entry_open(&renamed, nullptr, st->vol->title(), position_of(KIND_INPUT, st->channel), SCR_ENTRY_RENAME,
-                        st, text.c_str());
+    scr_text_entry_open(&renamed, nullptr, st->vol->title(), position_of(KIND_INPUT, st->channel), SCR_ENTRY_RENAME, st,
+                        text.c_str());
 }
 
 void ei_set_names(ScrEditInputState* st) {
