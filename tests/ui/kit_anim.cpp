@@ -41,7 +41,8 @@ TEST(KitAnim, RunsOnTheClockAndMayRestartItself) {
     std::vector<int> seen;
     int ready = 0;
     KAnim a;
-    a.start(0, 90, 90, KAnimPath::Linear, [&](int v) { seen.push_back(v); }, [&] { ++ready; });
+    a.start(
+        0, 90, 90, KAnimPath::Linear, [&](int v) { seen.push_back(v); }, [&] { ++ready; });
     for (int i = 0; i < 5; ++i) {
         fake_now += 30;
         kanim_run();

@@ -195,8 +195,10 @@ TEST_F(KitFlex, MinAndMaxWidthBoundEveryItem) {
          {40, 40, 40, 40},
          {10, 54, 98, 142}},
         {"one grower held, the other takes the rest", {{0, 1, 0, 30}, {0, 1, 0, none}}, {30, 146}, {10, 44}},
-        {"weights share what the held one leaves", {{0, 2, 0, 20}, {0, 1, 0, none}, {0, 1, 0, none}},
-         {20, 76, 76}, {10, 34, 114}},
+        {"weights share what the held one leaves",
+         {{0, 2, 0, 20}, {0, 1, 0, none}, {0, 1, 0, none}},
+         {20, 76, 76},
+         {10, 34, 114}},
         {"grower held at its min", {{0, 1, 120, none}, {0, 1, 0, none}}, {120, 56}, {10, 134}},
     };
     root.set_flex(KFLEX_ROW, KFLEX_START, KFLEX_START, KFLEX_START, 4);

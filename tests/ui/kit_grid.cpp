@@ -45,9 +45,9 @@ TEST_F(KitGrid, CellsAlignAndStretchInPixelAndFrTracks) {
         {{30, 10}, {KGRID_START, 0, 1, KGRID_START, 0, 1}, {0, 0, 30, 10}},
         {{20, 10}, {KGRID_CENTER, 1, 1, KGRID_CENTER, 0, 1}, {71, 5, 20, 10}},
         {{20, 10}, {KGRID_END, 2, 1, KGRID_END, 1, 1}, {179, 90, 20, 10}},
-        {{5, 5}, {KGRID_STRETCH, 0, 2, KGRID_STRETCH, 1, 1}, {0, 25, 103, 75}},          // spans two columns
-        {{5, 5}, {KGRID_STRETCH, 1, 2, KGRID_STRETCH, 0, 2}, {60, 0, 139, 100}},        // the whole right side
-        {{20, 10}, {KGRID_START, 7, 1, KGRID_START, 0, 1}, {113, 0, 20, 10}},            // past the template: last column
+        {{5, 5}, {KGRID_STRETCH, 0, 2, KGRID_STRETCH, 1, 1}, {0, 25, 103, 75}},   // spans two columns
+        {{5, 5}, {KGRID_STRETCH, 1, 2, KGRID_STRETCH, 0, 2}, {60, 0, 139, 100}},  // the whole right side
+        {{20, 10}, {KGRID_START, 7, 1, KGRID_START, 0, 1}, {113, 0, 20, 10}},     // past the template: last column
     };
     std::vector<KObject*> items;
     for (const Case& c : cases) items.push_back(add(c.size.width(), c.size.height(), c.cell));

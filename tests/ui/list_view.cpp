@@ -182,8 +182,8 @@ TEST_F(ListView, ThrowFollowsFingerSpeedNotEventRate) {
         drag(150, -100, c.step, c.ms_per_step, c.still_ms);
         const int at_release = list->offset;
         settle();
-        EXPECT_EQ(list->offset != at_release, c.throws) << c.step << " px every " << c.ms_per_step << " ms, still "
-                                                          << c.still_ms << " ms";
+        EXPECT_EQ(list->offset != at_release, c.throws)
+            << c.step << " px every " << c.ms_per_step << " ms, still " << c.still_ms << " ms";
         if (c.throws) thrown.push_back(at_release - list->offset);
     }
     ASSERT_EQ(thrown.size(), 2u);

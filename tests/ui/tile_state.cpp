@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "kit_pointer.h"
@@ -34,28 +35,39 @@ TEST_F(TileTest, PressLightsTheChildrenAndReleaseOfAnUncheckedTileDimsThem) {
     EXPECT_EQ(tile->value_box()->resolved_style().bg_color, 0x39E8);
 }
 
-// A page scrolled under the finger takes the press from the tile: the whole
-// tile, title and value box included, returns to its plain look.
-TEST_F(TileTest, PressLostToAScrollingPageLeavesNoHalfSelection) {
-    KObject page;
-    page.set_size(200, 100);
-    page.set_flex(KFLEX_COLUMN, KFLEX_START, KFLEX_START, KFLEX_START, 0);
-    auto* on_page = wdg_param_tile_create(&page);
-    auto* below = new KObject(&page);
-    below->set_size(100, 200);
-    kobject_update_layout(&page);
-    ASSERT_TRUE(kit_show(page));
-    KitPointer finger(page);
-    finger.press({50, 30});
-    EXPECT_TRUE(on_page->title()->is_checked());
-    finger.move({50, 10});
-    finger.move({50, 0});
-    EXPECT_FALSE(on_page->is_pressed());
-    EXPECT_FALSE(on_page->title()->is_checked());
-    finger.release({50, 0});
-    EXPECT_FALSE(on_page->title()->is_checked());
-    EXPECT_FALSE(on_page->value_box()->is_checked());
-    EXPECT_FALSE(on_page->is_checked());
+// A press the tile loses (the page scrolls under the finger, or the tile
+// hides) leaves the whole tile, title and value box included, plain.
+TEST_F(TileTest, LostPressLeavesNoHalfSelection) {
+    struct Case {
+        const char* what;
+        std::function<void(KitPointer&, WdgParamTile*)> lose;
+    };
+    const Case cases[] = {
+        {"scrolled",
+         [](KitPointer& f, WdgParamTile*) {
+             f.move({50, 10});
+             f.move({50, 0});
+         }},
+        {"hidden", [](KitPointer&, WdgParamTile* t) { t->hide(); }},
+    };
+    for (const Case& c : cases) {
+        KObject page;
+        page.set_size(200, 100);
+        page.set_flex(KFLEX_COLUMN, KFLEX_START, KFLEX_START, KFLEX_START, 0);
+        auto* on_page = wdg_param_tile_create(&page);
+        (new KObject(&page))->set_size(100, 200);  // the page overflows: it scrolls
+        kobject_update_layout(&page);
+        ASSERT_TRUE(kit_show(page));
+        KitPointer finger(page);
+        finger.press({50, 30});
+        EXPECT_TRUE(on_page->title()->is_checked()) << c.what;
+        c.lose(finger, on_page);
+        EXPECT_FALSE(on_page->is_pressed()) << c.what;
+        finger.release({50, 0});
+        EXPECT_FALSE(on_page->title()->is_checked()) << c.what;
+        EXPECT_FALSE(on_page->value_box()->is_checked()) << c.what;
+        EXPECT_FALSE(on_page->is_checked()) << c.what;
+    }
 }
 
 TEST_F(TileTest, CheckedInCodeFollowsOnlyAtTheNextValueChange) {

@@ -154,8 +154,8 @@ void KFlexLayout::setGeometry(const QRect& r) {
 
     int cross_pos = 0, track_extra = 0;
     if (track_ != KFLEX_START && !klayout_content_sized(w, cross_axis)) {
-        track_extra = klayout_place(track_, max_cross, tracks_cross(tracks, track_gap),
-                                    static_cast<int>(tracks.size()), cross_pos);
+        track_extra = klayout_place(track_, max_cross, tracks_cross(tracks, track_gap), static_cast<int>(tracks.size()),
+                                    cross_pos);
     }
     const auto* owner = qobject_cast<const KObject*>(w);
     const QPoint scroll = owner ? owner->scroll_offset() : QPoint();

@@ -128,7 +128,8 @@ void KGridLayout::setGeometry(const QRect& r) {
         const int align = cell_align(k, axis);
         if (align == KGRID_STRETCH) {
             const int parent = axis == Qt::Horizontal ? cw : ch;
-            return std::pair(start, axis == Qt::Horizontal ? k->clamp_width(cell, parent) : k->clamp_height(cell, parent));
+            return std::pair(start,
+                             axis == Qt::Horizontal ? k->clamp_width(cell, parent) : k->clamp_height(cell, parent));
         }
         const int len = item_length(k, axis, cw, ch);
         const int offset = align == KGRID_CENTER ? (cell - len) / 2 : align == KGRID_END ? cell - len : 0;

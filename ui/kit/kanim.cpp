@@ -1,6 +1,7 @@
 #include "kanim.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTimer>
 #include <algorithm>
 #include <vector>
@@ -13,16 +14,17 @@ std::vector<KAnim*>& running_list() {
     return list;
 }
 
-// One timer for all animations, made on first use and idle while none runs.
-QTimer& step_timer() {
-    static QTimer* timer = [] {
-        auto* t = new QTimer(QCoreApplication::instance());
-        t->setInterval(static_cast<int>(KANIM_PERIOD_MS));
-        t->setTimerType(Qt::PreciseTimer);
-        QObject::connect(t, &QTimer::timeout, &kanim_run);
-        return t;
-    }();
-    return *timer;
+// One timer for all animations, owned by the application and idle while
+// none runs; null once the application is gone (or before it exists).
+QTimer* step_timer() {
+    static QPointer<QTimer> timer;
+    if (!timer && QCoreApplication::instance()) {
+        timer = new QTimer(QCoreApplication::instance());
+        timer->setInterval(static_cast<int>(KANIM_PERIOD_MS));
+        timer->setTimerType(Qt::PreciseTimer);
+        QObject::connect(timer, &QTimer::timeout, &kanim_run);
+    }
+    return timer;
 }
 
 // A cubic Bezier of one coordinate from 0 to 1024 with inner control values
@@ -61,7 +63,7 @@ void KAnim::start(int from, int to, uint32_t time_ms, KAnimPath path, Exec exec,
     ++generation_;
     if (!running_) running_list().push_back(this);
     running_ = true;
-    if (!step_timer().isActive()) step_timer().start();
+    if (QTimer* t = step_timer(); t && !t->isActive()) t->start();
     exec_(from_);
 }
 
@@ -70,7 +72,7 @@ void KAnim::stop() {
     running_ = false;
     auto& list = running_list();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
-    if (list.empty()) step_timer().stop();
+    if (QTimer* t = step_timer(); t && list.empty()) t->stop();
 }
 
 void KAnim::step(uint32_t now) {

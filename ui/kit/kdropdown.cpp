@@ -120,7 +120,8 @@ void KDropdown::place_list() {
     l->set_max_height(std::max(0, h));
     l->set_pos(at.x(), down ? at.y() + height() : at.y() - h);
     kobject_update_layout(l);
-    if (KObject* row = option_row(selected_)) l->scroll_to({0, row->y() + l->scroll_offset().y() - l->contentsRect().top()});
+    if (KObject* row = option_row(selected_))
+        l->scroll_to({0, row->y() + l->scroll_offset().y() - l->contentsRect().top()});
 }
 
 void KDropdown::open() {

@@ -74,7 +74,7 @@ const KStyle& KObject::local_style(KState state, KPart part) const {
 KStyle KObject::resolved_style(KPart part) const {
     auto own = [part](const KObject* o) {
         const auto& st = o->styles_[static_cast<int>(part)];
-        const bool active[KSTATE_COUNT] = {true,         o->checked_,        o->focused_,
+        const bool active[KSTATE_COUNT] = {true,        o->checked_,        o->focused_,
                                            o->pressed_, o->scrolled_state_, o->disabled_};
         KStyle r;
         for (int i = 0; i < KSTATE_COUNT; ++i) {

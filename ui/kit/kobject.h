@@ -235,7 +235,7 @@ private:
     bool style_pending_ = false, layout_pending_ = false;
     QTimer long_press_;
     QPoint press_global_;
-    QPoint last_pos_;  // of the pointer in this press, local
+    QPoint last_pos_;          // of the pointer in this press, local
     bool forwarding_ = false;  // this press was passed to forward_to_
     QPointer<QWidget> forward_to_;
     QPointer<KObject> scrolling_;  // the object this press scrolls
@@ -246,7 +246,7 @@ private:
     bool scroll_elastic_ = true, scroll_momentum_ = true;
     KVelocity scroll_velocity_;  // of the finger along the scroll axis
     KAnim scroll_anim_;          // throw and spring back after a release
-    QPointer<QWidget> shadow_;  // sibling below this object that paints its shadow
+    QPointer<QWidget> shadow_;   // sibling below this object that paints its shadow
 };
 
 // Applies pending style refreshes and lays out the tree under root at once

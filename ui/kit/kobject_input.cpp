@@ -41,7 +41,13 @@ void KObject::set_focused(bool on) {
         holder = nullptr;
     }
     focused_ = on;
-    request_refresh();
+    // Most objects have no focused look: spare them (and their children) a refresh.
+    for (const auto& part : styles_) {
+        if (part[static_cast<int>(KState::Focused)].set) {
+            request_refresh();
+            break;
+        }
+    }
     emit focusChanged(on);
 }
 
@@ -166,4 +172,3 @@ void KObject::forward(QMouseEvent* e) {
                      e->button(), e->buttons(), e->modifiers(), e->pointingDevice());
     QCoreApplication::sendEvent(to, &copy);
 }
-

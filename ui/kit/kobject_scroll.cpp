@@ -142,6 +142,5 @@ void KObject::settle_scroll(Qt::Orientation axis, int velocity) {
     const int target = drag_offset(at + distance, max, scroll_elastic_);
     scroll_anim_.start(
         at, target, uint32_t(steps) * KANIM_PERIOD_MS, KAnimPath::EaseOut,
-        [this, axis](int v) { set_scroll_raw(with_axis(scroll_, axis, v)); },
-        [this, axis] { settle_scroll(axis, 0); });
+        [this, axis](int v) { set_scroll_raw(with_axis(scroll_, axis, v)); }, [this, axis] { settle_scroll(axis, 0); });
 }

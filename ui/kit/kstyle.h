@@ -75,8 +75,8 @@ struct KStyle {
     uint8_t opa = 255;  // whole-object opacity of its own drawing
     uint16_t line_color = 0x0000;
     int line_width = 0;
-    int width = 0;             // thickness of a part (the scrollbar)
-    bool clip_corner = false;  // children clipped to the rounded corners
+    int width = 0;                  // thickness of a part (the scrollbar)
+    bool clip_corner = false;       // children clipped to the rounded corners
     uint16_t img_recolor = 0x0000;  // pictures mixed towards this colour
     uint8_t img_recolor_opa = 0;    // by this much (0 = unchanged)
 

@@ -54,10 +54,7 @@ WdgDisc::WdgDisc(QWidget* parent) : KObject(parent), arm_angle_(ARM_OFF) {
     style().set_bg_opa(0).set_border_width(0);
     pictures();
     turn_.setInterval(TURN_MS);
-    arm_.setDuration(SWING_MS);
     connect(&turn_, &QTimer::timeout, this, &WdgDisc::on_turn);
-    connect(&arm_, &QVariantAnimation::valueChanged, this, &WdgDisc::on_arm_moved);
-    connect(&arm_, &QVariantAnimation::finished, this, &WdgDisc::on_arm_settled);
 }
 
 void WdgDisc::paint(QPainter& p) const {
@@ -78,19 +75,15 @@ void WdgDisc::paint(QPainter& p) const {
 
 // From where the arm is now, so a swing never jumps.
 void WdgDisc::swing_arm(int to) {
-    arm_.stop();
-    arm_.setStartValue(arm_angle_);
-    arm_.setEndValue(to);
-    arm_.start();
-}
-
-void WdgDisc::on_arm_moved(const QVariant& angle) {
-    arm_angle_ = angle.toInt();
-    update();
-}
-
-void WdgDisc::on_arm_settled() {
-    if (arm_angle_ == ARM_ON) turn_.start();
+    arm_.start(
+        arm_angle_, to, SWING_MS, KAnimPath::Linear,
+        [this](int angle) {
+            arm_angle_ = angle;
+            update();
+        },
+        [this] {
+            if (arm_angle_ == ARM_ON) turn_.start();
+        });
 }
 
 void WdgDisc::on_turn() {

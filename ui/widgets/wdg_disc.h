@@ -1,7 +1,7 @@
 #pragma once
 #include <QTimer>
-#include <QVariantAnimation>
 
+#include "ui/kit/kanim.h"
 #include "ui/kit/kobject.h"
 
 // The media player's turntable: a disc that turns while a file plays, a fixed
@@ -21,15 +21,13 @@ private:
     friend void wdg_disc_play(WdgDisc* disc);
     friend void wdg_disc_stop(WdgDisc* disc);
 
-    void swing_arm(int to);
-    void on_arm_moved(const QVariant& angle);
-    void on_arm_settled();
+    void swing_arm(int to);  // the turn starts when the arm is on
     void on_turn();
 
     int disc_angle_ = 0;
     int arm_angle_;
     QTimer turn_;
-    QVariantAnimation arm_;
+    KAnim arm_;
 };
 
 // The angle after one step of the turn: 2 degrees on, never 0.

@@ -88,8 +88,8 @@ void WdgList::mouseReleaseEvent(QMouseEvent* e) {
 void WdgList::end_drag() {
     if (!drag_.dragging) return;
     drag_ = {};
-    settle_ = list_settle_start(offset, velocity_.at_release(app_tick_ms()), count_of(this), row_height,
-                               visible_height());
+    settle_ =
+        list_settle_start(offset, velocity_.at_release(app_tick_ms()), count_of(this), row_height, visible_height());
     if (settle_.kind == ListSettle::NONE) return;
     const int duration = int(settle_.kind == ListSettle::SPRING ? LIST_SPRING_MS : LIST_THROW_MS);
     settle_anim_.start(0, duration, duration, KAnimPath::Linear, [this](int elapsed) { settle_step(elapsed); });
