@@ -172,7 +172,7 @@ TEST_F(AppEditInput, LinkCopiesTheEvenChannelAndPansHard) {
     click(st->link);
     EXPECT_TRUE(input_linked(2));
     EXPECT_TRUE(st->link->is_checked());
-    EXPECT_FALSE(st->pan->is_clickable());
+    EXPECT_TRUE(st->pan->is_disabled());
     EXPECT_TRUE(device_has(in(3, 8), 33));
     EXPECT_TRUE(device_has(in(3, 44), 700));
     EXPECT_TRUE(device_has(in(2, CODE_IN_PAN), 0));
@@ -185,7 +185,7 @@ TEST_F(AppEditInput, LinkCopiesTheEvenChannelAndPansHard) {
     EXPECT_FALSE(input_linked(2));
     EXPECT_TRUE(device_has(in(2, CODE_IN_PAN), 100));
     EXPECT_TRUE(device_has(in(3, CODE_IN_PAN), 100));
-    EXPECT_TRUE(st->pan->is_clickable());
+    EXPECT_FALSE(st->pan->is_disabled());
 }
 
 TEST_F(AppEditInput, CopyThenPasteInAnotherEditor) {
@@ -249,6 +249,19 @@ TEST_F(AppEditInput, EqHandleDragWritesItsBand) {
     EXPECT_GT(dc_get(in(8, 48)), gain);
     EXPECT_TRUE(device_has(in(8, 48), dc_get(in(8, 48))));
     EXPECT_EQ(wdg_button_get_text(st->bands[1][1]), val_format_slot(in(8, 48)));
+
+    // Held under the finger, the handle waits out a change from elsewhere.
+    layout();
+    KitPointer pointer(*window_);
+    const QPoint held_at = st->eq->mapTo(window_.get(), wdg_eq_handle_center(st->eq->data(), *band));
+    pointer.press(held_at);
+    pointer.move(held_at + QPoint(0, -8));
+    const double held = wdg_eq_handle_get_gain(band);
+    sim().command(set_command(in(8, 48), 440));
+    ASSERT_TRUE(run_until([] { return dc_get(in(8, 48)) == 440; }, DEVICE_MS));
+    EXPECT_DOUBLE_EQ(wdg_eq_handle_get_gain(band), held);
+    pointer.release(held_at + QPoint(0, -8));
+    EXPECT_DOUBLE_EQ(wdg_eq_handle_get_gain(band), val_slot_display(in(8, 48)));
 }
 
 TEST_F(AppEditInput, FaderViewShowsTheChannelsBank) {
@@ -308,7 +321,7 @@ TEST_F(AppEditInput, RecordRoutingRowsFollowTheTracks) {
     click(st->play);
     EXPECT_TRUE(device_has(2849, 1));
     EXPECT_EQ(st->play_first->text(), "MIC/LINE 5");
-    EXPECT_FALSE(st->play_level->is_clickable());
+    EXPECT_TRUE(st->play_level->is_disabled());
     EXPECT_EQ(st->bound, in(4, CODE_IN_FADER));  // the level lost the focus
     // No record track takes input 5 any more: its row hides.
     for (uint16_t slot = 2783; slot <= 2798; ++slot)

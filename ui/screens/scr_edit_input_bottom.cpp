@@ -174,7 +174,7 @@ void ei_refresh_groups(ScrEditInputState* st) {
 void ei_links_changed(ScrEditInputState* st) {
     const bool linked = !ei_is_digi(st) && input_linked(st->channel);
     st->link->set_checked(linked);
-    st->pan->set_clickable(!linked);
+    st->pan->set_disabled(linked);  // panned hard left and right
     if (linked && st->focus->selected == st->pan) {
         ei_clear_focus(st);
     }

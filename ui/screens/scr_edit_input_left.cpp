@@ -28,6 +28,7 @@ namespace {
 constexpr const char* PHASE_NEGATIVE = "res/common/img_phase_negative.png";
 constexpr const char* PHASE_POSITIVE = "res/common/img_phase_positive.png";
 constexpr uint16_t PANEL_TITLE_BG = 0x5ACB;
+constexpr uint8_t DISABLED_OPA = 128;
 constexpr uint16_t EQ_BLUE = 0x24BE;  // the palette's blue
 constexpr int SCHEME_RED = 1, SCHEME_GREEN = 3, SCHEME_YELLOW = 7;
 
@@ -61,6 +62,7 @@ void build_pan(ScrEditInputState* st, KObject* row) {
     st->pan->set_checkable(true);
     st->pan->set_size(-1, 28);
     st->pan->style().set_pad_all(3);
+    st->pan->style(KState::Disabled).set_opa(DISABLED_OPA);
     st->pan_bar = wdg_pan_bar_create(st->pan);
     st->pan_bar->set_size(LV_PCT(100), LV_PCT(100));
     st->pan_bar->set_clickable(false);

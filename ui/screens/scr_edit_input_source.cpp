@@ -27,6 +27,7 @@ namespace {
 constexpr uint16_t SLOT_REC_TRACKS = 2783, SLOT_PLAY_TARGETS = 2799;
 constexpr uint16_t SLOT_REC_LEVELS = 2815, SLOT_PLAY_LEVELS = 2831, SLOT_PLAY_FLAGS = 2847;
 constexpr int TRACKS = 16;
+constexpr uint8_t DISABLED_OPA = 128;
 constexpr int ROW_HEIGHT = 64;  // the source row area at the window's size
 constexpr int SCHEME_GREEN = 3, SCHEME_CELL = 5, SCHEME_YELLOW = 7;
 
@@ -103,6 +104,7 @@ void build_rows(ScrEditInputState* st, KObject* page) {
     QObject::connect(st->play, &KObject::shortClicked, st->page, [st] { toggle_play_source(st); });
     st->play_level = routing_button(st->play_row, "", SCHEME_YELLOW);
     st->play_level->set_checkable(true);
+    st->play_level->style(KState::Disabled).set_opa(DISABLED_OPA);
     wdg_flat_button_set_progress(st->play_level, 50);
     KObject* labels = ei_box(st->play_level, LV_SIZE_CONTENT, LV_SIZE_CONTENT);
     labels->set_clickable(false);
@@ -186,7 +188,7 @@ void ei_routing_param(ScrEditInputState* st, uint16_t slot, uint16_t value) {
         fmt(st->play, "REC%d\nPLAY", play + 1);
     else
         wdg_button_set_text(st->play, i18n_text("INPUT"));
-    st->play_level->set_clickable(from_track);
+    st->play_level->set_disabled(!from_track);
     st->play_first->set_text(
         QString::asprintf(i18n_text(from_track ? "REC%d" : "MIC/LINE %d"), from_track ? play + 1 : st->channel + 1));
     st->play_percent->setVisible(from_track);
