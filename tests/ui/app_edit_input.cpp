@@ -15,10 +15,13 @@
 #include "core/slot_address.h"
 #include "core/slots.h"
 #include "core/ui_hooks.h"
+#include "ui/kit/layers.h"
 #include "ui/screens/scr_copy_mode.h"
 #include "ui/screens/scr_edit_input_state.h"
 #include "ui/screens/scr_forward.h"
 #include "ui/widgets/wdg_button.h"
+#include "ui/widgets/wdg_dyn_graph.h"
+#include "ui/widgets/wdg_dyn_graph_env.h"
 #include "ui/widgets/wdg_eq_graph.h"
 #include "ui/widgets/wdg_fader.h"
 #include "ui/widgets/wdg_flat_button.h"
@@ -66,6 +69,9 @@ TEST_F(AppEditInput, EveryWayInShowsTheChannelsOwnSections) {
     auto* st = scr_page_state<ScrEditInputState>(app_page_in(edit, SCR_PAGE_EDIT_INPUT));
     ASSERT_NE(st, nullptr);
     EXPECT_EQ(st->channel, 1);
+    // The surface's SELECT key of strip 1 (layer 1: input 1) re-targets it.
+    EXPECT_EQ(sim().command("key 1"), "ok");
+    ASSERT_TRUE(run_until([&] { return st->channel == 0; }, DEVICE_MS));
     struct Case {
         int channel;
         bool hiz, phantom, second_meter, link;
@@ -196,6 +202,13 @@ TEST_F(AppEditInput, CopyThenPasteInAnotherEditor) {
     click(st->copy);
     EXPECT_EQ(copy_mode_get().kind, KIND_INPUT);
     EXPECT_EQ(copy_mode_get().source, 6);
+    // The badge names the held channel and blinks.
+    KLabel* badge = nullptr;
+    for (KLabel* l : top_layer()->findChildren<KLabel*>())
+        if (l->text() == "CH7") badge = l;
+    ASSERT_NE(badge, nullptr);
+    const bool shown = badge->parentWidget()->isVisible();
+    EXPECT_TRUE(run_until([&] { return badge->parentWidget()->isVisible() != shown; }, DEVICE_MS));
     click(st->copy);  // the same channel again cancels
     EXPECT_EQ(copy_mode_get().kind, 0);
     click(st->copy);
@@ -262,6 +275,40 @@ TEST_F(AppEditInput, EqHandleDragWritesItsBand) {
     EXPECT_DOUBLE_EQ(wdg_eq_handle_get_gain(band), held);
     pointer.release(held_at + QPoint(0, -8));
     EXPECT_DOUBLE_EQ(wdg_eq_handle_get_gain(band), val_slot_display(in(8, 48)));
+}
+
+// Dragging a lettered handle of the gate or compressor graph writes its slot.
+TEST_F(AppEditInput, DynamicsHandleDragsWriteTheirSlots) {
+    ASSERT_NO_FATAL_FAILURE(start_connected());
+    ScrEditInputState* st = open(11);
+    struct Case {
+        int panel;
+        WdgDynPlot* graph;
+        char letter;
+        int code;
+        QPoint by;
+        int untouched;  // a code of another point
+    };
+    for (const Case& c : {Case{1, st->gate, 'T', 3, {0, -60}, 5}, Case{1, st->gate, 'D', 5, {40, 0}, 6},
+                          Case{2, st->comp, 'T', 33, {-40, -40}, 30}, Case{2, st->comp, 'R', 30, {0, 80}, 33}}) {
+        click(st->panels[c.panel]);
+        layout();
+        const WdgDynMark* mark = nullptr;
+        for (const WdgDynMark& m : c.graph->data().marks)
+            if (m.letter == c.letter) mark = &m;
+        ASSERT_NE(mark, nullptr) << c.letter;
+        const uint16_t before = dc_get(in(11, c.code));
+        const uint16_t other = dc_get(in(11, c.untouched));
+        const QPoint from = mark->at.toPoint();
+        KitPointer pointer(*window_);
+        const QPoint start = c.graph->mapTo(window_.get(), from);
+        pointer.press(start);
+        for (int step = 1; step <= 4; ++step) pointer.move(start + c.by * step / 4);
+        pointer.release(start + c.by);
+        EXPECT_NE(dc_get(in(11, c.code)), before) << c.letter << " " << c.code;
+        EXPECT_EQ(dc_get(in(11, c.untouched)), other) << c.letter << " " << c.untouched;
+        EXPECT_TRUE(device_has(in(11, c.code), dc_get(in(11, c.code)))) << c.code;
+    }
 }
 
 TEST_F(AppEditInput, FaderViewShowsTheChannelsBank) {

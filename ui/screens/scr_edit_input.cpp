@@ -119,8 +119,9 @@ void ei_param_changed(KObject* page, uint16_t slot, uint16_t value, uint8_t) {
         ei_detail_param(st, info.code, slot, value);
     }
     if (group_slot(slot)) st->group_timer->start();
-    if (slot >= SLOT_ROUTING_LEVELS && slot <= SLOT_ROUTING_LAST) {
-        ei_routing_param(st, slot, value);
+    // A new track assignment moves the rows as a level or source change does.
+    if (slot >= SLOT_ROUTING_FIRST && slot <= SLOT_ROUTING_LAST) {
+        if (slot >= SLOT_ROUTING_LEVELS) ei_routing_param(st, slot, value);
         st->routing_timer->start();
     }
     if (slot == SLOT_INPUT_LINKS) ei_links_changed(st);

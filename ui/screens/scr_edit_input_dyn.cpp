@@ -40,12 +40,17 @@ void write_changed(uint16_t slot, int type, double display) {
     if (dc_get(slot) != v) dc_set_notify(slot, v);
 }
 
+// Only the dragged point's values: the attack and hold points carry the
+// threshold level, the release point the decay factor.
 void gate_dragged(ScrEditInputState* st) {
+    const int mode = st->gate->data().mode;
     const double attack = wdg_env_graph_get_attack(st->gate);
-    write_changed(ei_slot(st, 3), VAL_TYPE_GATE_THRESHOLD, wdg_env_graph_get_threshold(st->gate));
-    write_changed(ei_slot(st, 5), VAL_TYPE_GATE_ATTACK, attack);
-    write_changed(ei_slot(st, 7), VAL_TYPE_GATE_HOLD, wdg_env_graph_get_hold(st->gate));
-    if (attack > 0) write_changed(ei_slot(st, 6), VAL_TYPE_GATE_DECAY, wdg_env_graph_get_release(st->gate) / attack);
+    if (mode == ENV_DRAG_ATTACK || mode == ENV_DRAG_HOLD)
+        write_changed(ei_slot(st, 3), VAL_TYPE_GATE_THRESHOLD, wdg_env_graph_get_threshold(st->gate));
+    if (mode == ENV_DRAG_ATTACK) write_changed(ei_slot(st, 5), VAL_TYPE_GATE_ATTACK, attack);
+    if (mode == ENV_DRAG_HOLD) write_changed(ei_slot(st, 7), VAL_TYPE_GATE_HOLD, wdg_env_graph_get_hold(st->gate));
+    if (mode == ENV_DRAG_RELEASE && attack > 0)
+        write_changed(ei_slot(st, 6), VAL_TYPE_GATE_DECAY, wdg_env_graph_get_release(st->gate) / attack);
 }
 
 void comp_dragged(ScrEditInputState* st) {

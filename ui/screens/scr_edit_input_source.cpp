@@ -164,8 +164,13 @@ void ei_set_names(ScrEditInputState* st) {
 }
 
 void ei_refresh_routing(ScrEditInputState* st) {
-    st->rec_row->setVisible(track_of(st, SLOT_REC_TRACKS) >= 0);
-    st->play_row->setVisible(track_of(st, SLOT_PLAY_TARGETS) >= 0);
+    const int rec = track_of(st, SLOT_REC_TRACKS), play = track_of(st, SLOT_PLAY_TARGETS);
+    st->rec_row->setVisible(rec >= 0);
+    st->play_row->setVisible(play >= 0);
+    // The rows show the tracks that route this input now.
+    for (uint16_t slot :
+         {uint16_t(SLOT_REC_LEVELS + rec), uint16_t(SLOT_PLAY_LEVELS + play), uint16_t(SLOT_PLAY_FLAGS + play)})
+        ei_routing_param(st, slot, dc_get(slot));
 }
 
 void ei_routing_param(ScrEditInputState* st, uint16_t slot, uint16_t value) {
