@@ -12,9 +12,9 @@
 #include <cstdio>
 #include <optional>
 
+#include "bench_program_main.h"
 #include "program_close.h"
-#include "sim_process.h"
-#include "tests/ui/app_loopback.h"
+#include "program_core.h"
 #include "ui/platform/linux/app_main.h"
 #include "ui/screens/dev_list.h"
 #include "ui/screens/scr_hooks.h"
@@ -84,20 +84,4 @@ BENCHMARK(BM_SplashEndToDevList)->UseManualTime()->Iterations(5)->Unit(benchmark
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    // The list searches one simulator on a loopback address of this process only.
-    const std::string address = app_loopback(0);
-    SimProcess sim({"--address", address, "--no-tcp", "--stdin-eof-quit"});
-    if (!sim.ready()) {
-        std::fprintf(stderr, "the simulator did not start\n");
-        return 1;
-    }
-    setenv("KELVORA_DISCOVER", address.c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "offscreen:configfile=" KELVORA_OFFSCREEN_CONFIG, 1);
-    int qt_argc = 1;
-    QApplication qt(qt_argc, program_argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench_program_main(argc, argv, program_argv); }

@@ -36,6 +36,7 @@
 #include "ui/screens/scr_nav.h"
 #include "ui/screens/scr_page.h"
 #include "ui/screens/scr_pager.h"
+#include "ui/screens/scr_param_frame.h"
 #include "ui/widgets/wdg_button.h"
 #include "values/i18n.h"
 
@@ -137,9 +138,12 @@ protected:
     // Where a point of w lies in the window, through the display's scale.
     QPoint in_window(QWidget* w, QPoint p) const { return window_->from_display(w->mapTo(display(), p)); }
     QPoint centre_of(QWidget* w) const { return in_window(w, w->rect().center()); }
+    // Each gesture ends with the display's next frame: the values it wrote are
+    // shown, as the user sees them a frame later.
     void click(QWidget* w) {
         layout();
         KitPointer(*window_).click(centre_of(w));
+        scr_param_frame_flush();
     }
     // Held past the long-press time, then let go.
     void long_press(QWidget* w) {
@@ -148,6 +152,7 @@ protected:
         pointer.press(centre_of(w));
         EXPECT_TRUE(wait_long_press(qobject_cast<KObject*>(w)));
         pointer.release(centre_of(w));
+        scr_param_frame_flush();
     }
     // Pressed at from, moved by dy in steps, let go there.
     void drag(QWidget* w, QPoint from, int dy) {
@@ -157,6 +162,7 @@ protected:
         pointer.press(start);
         for (int step = 1; step <= 4; ++step) pointer.move(start + QPoint(0, dy * step / 4));
         pointer.release(start + QPoint(0, dy));
+        scr_param_frame_flush();
     }
     // Types text into the host's field of the open text entry and presses Enter.
     void enter_text(const QString& text) {

@@ -6,22 +6,15 @@
 #include "core/slots.h"
 #include "core/sync.h"
 #include "scr_brief_channel_state.h"
-#include "scr_meter_bridge_level.h"
+#include "scr_meter_fall.h"
 #include "ui/widgets/wdg_input_strip.h"
 #include "ui/widgets/wdg_meter.h"
-#include "values/meter_release.h"
 
 namespace {
 
 constexpr int METER_PERIOD_MS = 100;
 
 uint8_t meter_byte(uint16_t word, int byte) { return uint8_t(byte ? word >> 8 : word & 0xFF); }
-
-// Offline the stored readings are stale: the meters fall to nothing.
-void show_level(WdgMeter* meter, int db, bool online) {
-    const int segments = online ? scr_meter_segments(db) : 0;
-    wdg_meter_set_level(meter, meter_release(wdg_meter_get_level(meter), segments));
-}
 
 void update_strip(ScrBriefChannelState* st, int s, bool online) {
     const BcAssign& a = st->assign[s];
@@ -31,9 +24,9 @@ void update_strip(ScrBriefChannelState* st, int s, bool online) {
     const uint8_t byte = meter_byte(word, ref.byte);
     const int db =
         a.kind == KIND_AUX ? meter_level_db(byte, dc_get(slot_of(a.kind, a.channel, CODE_FADER))) : int8_t(byte);
-    show_level(st->strips[s]->meter(0), db, online);
+    scr_meter_show(st->strips[s]->meter(0), db, online);
     if (is_digi_pair(a.kind, a.channel))
-        show_level(st->strips[s]->meter(1), int8_t(meter_byte(word, 1 - ref.byte)), online);
+        scr_meter_show(st->strips[s]->meter(1), int8_t(meter_byte(word, 1 - ref.byte)), online);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/slot_info.h"
 #include "core/slots.h"
 #include "scr_brief_channel_state.h"
+#include "scr_eq_follow.h"
 #include "scr_nav.h"
 #include "scr_slot_write.h"
 #include "ui/kit/wdg_style.h"
@@ -86,26 +87,6 @@ WdgInputStrip* build_strip(ScrBriefChannelState* st, KObject* row) {
     w->level()->style().set_text_font(STRIP_TEXT_FONT);
     wdg_strip_set_callback(w, &strip_event, st);
     return w;
-}
-
-void update_eq(WdgInputStrip* w, int code, uint16_t slot, uint16_t value) {
-    const int type = slot_type(slot);
-    WdgEqGraph* eq = w->eq();
-    if (code == 38 || code == 79 || code == 187) {
-        if (WdgEqHandle* h = wdg_eq_graph_get_hp(eq)) wdg_eq_handle_set_filter(h, value);
-    } else if (code == 39) {
-        if (WdgEqHandle* h = wdg_eq_graph_get_hp(eq)) wdg_eq_handle_set_freq(h, val_slot_display(slot));
-    } else if (code == 40) {
-        if (WdgEqHandle* h = wdg_eq_graph_get_lp(eq)) wdg_eq_handle_set_filter(h, value);
-    } else if (code == 41) {
-        if (WdgEqHandle* h = wdg_eq_graph_get_lp(eq)) wdg_eq_handle_set_freq(h, val_slot_display(slot));
-    } else if (type >= VAL_TYPE_EQ_FREQ && type <= VAL_TYPE_EQ_Q) {
-        WdgEqHandle* h = wdg_eq_graph_get_band(eq, eq_band_of_code(code));
-        if (!h) return;
-        if (type == VAL_TYPE_EQ_FREQ) wdg_eq_handle_set_freq(h, val_slot_display(slot));
-        if (type == VAL_TYPE_EQ_GAIN) wdg_eq_handle_set_gain(h, val_slot_display(slot));
-        if (type == VAL_TYPE_EQ_Q) wdg_eq_handle_set_q(h, val_slot_display(slot));
-    }
 }
 
 bool is_send_code(int code) {
@@ -194,5 +175,5 @@ void bc_strip_param(ScrBriefChannelState* st, int s, int code, uint16_t slot, ui
             wdg_input_strip_set_comp(w, value != 0);
             return;
     }
-    update_eq(w, code, slot, value);
+    scr_eq_follow(w->eq(), code, slot, value);
 }

@@ -2,6 +2,7 @@
 
 #include "scr_brief_channel.h"
 #include "scr_brief_fader.h"
+#include "scr_edit_input.h"
 #include "scr_page.h"
 
 namespace {
@@ -14,7 +15,6 @@ constexpr scr_page_desc empty(int id, const char* name) {
 }
 
 constexpr scr_page_desc empty_pages[] = {
-    empty(SCR_PAGE_EDIT_INPUT, "edit_input"),
     empty(SCR_PAGE_EDIT_EFX, "edit_efx"),
     empty(SCR_PAGE_EDIT_OUTPUT, "edit_output"),
     empty(SCR_PAGE_EDIT_DCA, "edit_dca"),
@@ -39,4 +39,5 @@ void scr_register_empty_pages() {
     for (const scr_page_desc& d : empty_pages) scr_register_page(&d);
     scr_register_page(&scr_brief_channel_desc);
     scr_register_page(&scr_brief_fader_desc);
+    scr_register_page(&scr_edit_input_desc);
 }

@@ -14,6 +14,7 @@
 #include "scr_footer.h"
 #include "scr_meter_bridge_level.h"
 #include "scr_meter_bridge_row.h"
+#include "scr_meter_fall.h"
 #include "scr_nav.h"
 #include "scr_pager.h"
 #include "ui/kit/kobject.h"
@@ -139,8 +140,6 @@ void scr_meter_bridge_poll() {
         if (!e.meter) continue;
         const MeterRef ref = meter_slot(e.kind, e.channel);
         if (ask) dc_request(uint16_t(ref.slot));
-        // Offline the stored readings are stale: the meters fall to nothing.
-        const int segments = online ? scr_meter_segments(scr_meter_bridge_level(e.kind, e.channel)) : 0;
-        wdg_meter_set_level(e.meter, meter_release(wdg_meter_get_level(e.meter), segments));
+        scr_meter_show(e.meter, scr_meter_bridge_level(e.kind, e.channel), online);
     }
 }

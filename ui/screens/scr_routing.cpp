@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/channel_copy.h"
 #include "core/dc_hooks.h"
 #include "core/surface.h"
 #include "core/ui_hooks.h"
@@ -46,6 +47,7 @@ void scr_routing_install() {
     core_ui_hooks.on_channel_name = &channel_name;
     core_ui_hooks.show_online = &scr_show_online;
     core_ui_hooks.changes_dropped = &changes_dropped;
+    core_ui_hooks.copy_busy_clear = &copy_busy_clear;
     surface_hooks.shown = &scr_surface_view;
     surface_hooks.page_encoder = &page_encoder;
     surface_hooks.open_channel_page = &scr_open_channel_page;

@@ -1,0 +1,137 @@
+// The input editor in the program started in this process (offscreen, the
+// device list closed, the store at its defaults):
+// - BM_EditorFirstShow: the editor's first show, built, laid out and painted;
+// - BM_EditorSetParam: the editor re-targeted to another input and laid out
+//   (one frame is 16 ms);
+// - BM_EditorFrame: a paint of the whole display showing the editor, the
+//   worst case of the frame that follows (Qt repaints only what changed);
+// - BM_EqHandleDrag: a drag of 100 pointer moves on an EQ band handle, each
+//   writing its slots; per_move_ms is the cost of one move (goal 2 ms).
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QThreadPool>
+#include <chrono>
+#include <cstdio>
+
+#include "bench_program_main.h"
+#include "core/slots.h"
+#include "program_core.h"
+#include "tests/ui/kit_pointer.h"
+#include "ui/kit/kobject.h"
+#include "ui/platform/linux/app_main.h"
+#include "ui/platform/linux/host_window.h"
+#include "ui/screens/dev_list.h"
+#include "ui/screens/scr_edit_input_state.h"
+#include "ui/screens/scr_hooks.h"
+#include "ui/screens/scr_nav.h"
+#include "ui/widgets/wdg_eq_graph.h"
+#include "ui/widgets/wdg_page_stack.h"
+
+namespace {
+
+constexpr int WAIT_MS = 5000;
+constexpr int DRAG_MOVES = 100;
+
+char program_name[] = "kelvora";
+char* program_argv[] = {program_name, nullptr};
+
+AppWindow start_program() {
+    AppWindow app = app_show_window(1, program_argv, NativeConfig{});
+    dev_list_close();
+    QCoreApplication::processEvents();
+    return app;
+}
+
+void close_program(AppWindow& app) {
+    QThreadPool::globalInstance()->waitForDone(WAIT_MS);
+    QCoreApplication::processEvents();
+    program_disconnect();
+    scr_hooks = ScrHooks{};
+    app.window.reset();
+    QCoreApplication::processEvents();
+}
+
+// Layout and one paint of the whole display, as the next frame does them.
+void frame(AppWindow& app) {
+    kobject_update_layout(app.window->display());
+    const QImage shot = app.window->display()->grab().toImage();
+    benchmark::DoNotOptimize(shot.constBits());
+}
+
+ScrEditInputState* open_input(int channel) {
+    return scr_page_state<ScrEditInputState>(scr_open_editor(KIND_INPUT, channel));
+}
+
+void BM_EditorFirstShow(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        AppWindow app = start_program();
+        state.ResumeTiming();
+        ScrEditInputState* st = open_input(0);
+        frame(app);
+        state.PauseTiming();
+        if (!st) state.SkipWithError("the editor did not open");
+        close_program(app);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_EditorFirstShow)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void BM_EditorSetParam(benchmark::State& state) {
+    AppWindow app = start_program();
+    open_input(0);
+    frame(app);
+    int channel = 0;
+    for (auto _ : state) {
+        channel = (channel + 1) % INPUT_COUNT;
+        open_input(channel);
+        kobject_update_layout(app.window->display());
+    }
+    close_program(app);
+}
+BENCHMARK(BM_EditorSetParam)->Unit(benchmark::kMillisecond);
+
+void BM_EditorFrame(benchmark::State& state) {
+    AppWindow app = start_program();
+    open_input(0);
+    frame(app);
+    for (auto _ : state) frame(app);
+    close_program(app);
+}
+BENCHMARK(BM_EditorFrame)->Unit(benchmark::kMillisecond);
+
+void BM_EqHandleDrag(benchmark::State& state) {
+    AppWindow app = start_program();
+    ScrEditInputState* st = open_input(2);
+    if (!st) {
+        state.SkipWithError("the editor did not open");
+        return;
+    }
+    wdg_page_stack_show_index(st->stack, EI_EQ);
+    frame(app);
+    QWidget& top = *app.window;
+    KitPointer pointer(top);
+    double moving_ms = 0;
+    for (auto _ : state) {
+        const QPoint at = st->eq->mapTo(&top, wdg_eq_handle_center(st->eq->data(), *wdg_eq_graph_get_band(st->eq, 1)));
+        pointer.press(at);
+        const auto t0 = std::chrono::steady_clock::now();
+        for (int i = 1; i <= DRAG_MOVES; ++i) {
+            pointer.move(at + QPoint(i % 40, -(i % 30)));
+            QCoreApplication::processEvents();
+        }
+        moving_ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        pointer.release(at);
+        st->eq->recompute();
+    }
+    state.counters["per_move_ms"] = moving_ms / (double(state.iterations()) * DRAG_MOVES);
+    close_program(app);
+}
+BENCHMARK(BM_EqHandleDrag)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) { return bench_program_main(argc, argv, program_argv); }

@@ -1,0 +1,192 @@
+#pragma once
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "core/slot_address.h"
+#include "scr_pager.h"
+#include "ui/widgets/wdg_select_group.h"
+
+class KLabel;
+class QTimer;
+class WdgButton;
+class WdgDynGraph;
+class WdgEnvGraph;
+class WdgEqGraph;
+class WdgFlatButton;
+class WdgImage;
+class WdgMeter;
+class WdgPageStack;
+class WdgPanBar;
+class WdgParamTile;
+class WdgStrip;
+
+// Detail pages, in the order of the flip container.
+enum EiPage : int { EI_SOURCE, EI_EQ, EI_GATE, EI_COMP, EI_FADERS, EI_PHANTOM, EI_PAGE_COUNT };
+
+constexpr int EI_SENDS = 12;  // AUX 1-8, FX 1-2, LEFT, RIGHT
+constexpr int EI_FADER_STRIPS = 8;
+constexpr uint16_t EI_UNBOUND = 0xFFFF;
+// Focus codes of the record level buttons, which bind routing slots.
+constexpr int EI_CODE_REC_LEVEL = -1;
+constexpr int EI_CODE_PLAY_LEVEL = -2;
+
+constexpr int EI_GATE_CODES[4] = {3, 5, 6, 7};          // THRESHOLD, ATTACK, DECAY, HOLD
+constexpr int EI_COMP_CODES[5] = {35, 33, 30, 31, 32};  // GAIN, THRESHOLD, RATIO, ATTACK, RELEASE
+
+struct EiFaderStrip {
+    WdgStrip* strip = nullptr;
+    int kind = 0, channel = 0;
+    bool own_write = false;  // the strip's own slider wrote the fader
+};
+
+struct ScrEditInputState : ScrPageState {
+    ~ScrEditInputState() override {
+        wdg_select_group_destroy(focus);
+        wdg_select_group_destroy(input_group);
+    }
+
+    KObject* page = nullptr;
+    int channel = 0;  // 0..23, or 24 for DIGI
+
+    // Left column
+    WdgMeter* meters[2] = {};
+    WdgParamTile* gain = nullptr;
+    WdgParamTile* delay = nullptr;
+    WdgParamTile* phase = nullptr;
+    WdgImage* phase_image = nullptr;
+    WdgButton* phantom = nullptr;
+    WdgButton* hiz = nullptr;
+    WdgFlatButton* pan = nullptr;
+    WdgPanBar* pan_bar = nullptr;
+    KLabel* pan_sides[2] = {};
+    KObject* panels[3] = {};  // PEQ, GATE, COMP
+    WdgEqGraph* eq_small = nullptr;
+    WdgEnvGraph* gate_small = nullptr;
+    WdgDynGraph* comp_small = nullptr;
+
+    // Right column
+    WdgParamTile* vol = nullptr;
+    WdgStrip* strip = nullptr;
+    WdgParamTile* sends[EI_SENDS] = {};
+    KObject* lr_box = nullptr;
+    WdgButton* lr[2] = {};
+
+    // Centre column
+    WdgPageStack* stack = nullptr;
+    KObject* pages[EI_PAGE_COUNT] = {};
+    int remembered = -1;  // the page shown before the phantom question
+
+    // Input source selection
+    WdgButton* inputs[24] = {};
+    wdg_select_group* input_group = nullptr;
+    KObject* rec_row = nullptr;
+    KObject* play_row = nullptr;
+    WdgFlatButton* rec_level = nullptr;
+    WdgFlatButton* rec_track = nullptr;
+    WdgFlatButton* play = nullptr;
+    WdgFlatButton* play_level = nullptr;
+    KLabel* play_first = nullptr;
+    KLabel* play_percent = nullptr;
+    WdgFlatButton* name_button = nullptr;
+
+    // EQ detail
+    WdgEqGraph* eq = nullptr;
+    WdgButton* bypass = nullptr;
+    WdgButton* reset = nullptr;
+    WdgFlatButton* filter_freq[2] = {};  // HP, LP
+    WdgButton* filter[2] = {};
+    WdgButton* slope[2] = {};
+    WdgFlatButton* bands[4][3] = {};  // FREQ, GAIN, Q per band
+
+    // Gate and compressor details
+    WdgEnvGraph* gate = nullptr;
+    WdgButton* gate_on = nullptr;
+    WdgFlatButton* gate_cells[4] = {};
+    WdgDynGraph* comp = nullptr;
+    WdgButton* comp_on = nullptr;
+    WdgFlatButton* comp_cells[5] = {};
+
+    // Fader view
+    EiFaderStrip faders[EI_FADER_STRIPS];
+    KObject* fader_spacer = nullptr;
+    uint8_t fader_map[POSITION_COUNT] = {};
+
+    // Bottom row
+    WdgButton* dcas[4] = {};
+    WdgButton* mute_groups[4] = {};
+    KObject* manage = nullptr;
+    KObject* manage_parts[6] = {};  // LINK, COPY, PASTE labels and buttons
+    WdgButton* link = nullptr;
+    WdgButton* copy = nullptr;
+    WdgButton* paste = nullptr;
+    WdgButton* param = nullptr;
+    WdgButton* fader_select = nullptr;
+
+    // Focus and the shared slider
+    wdg_select_group* focus = nullptr;
+    std::vector<std::pair<KObject*, int>> focus_codes;  // member, bound code
+    uint16_t bound = EI_UNBOUND;
+    bool own_write = false;
+
+    QTimer* meter_timer = nullptr;
+    QTimer* group_timer = nullptr;
+    QTimer* routing_timer = nullptr;
+};
+
+bool ei_is_digi(const ScrEditInputState* st);
+// This channel's slot of an input code (the left half for DIGI).
+uint16_t ei_slot(const ScrEditInputState* st, int code);
+
+// Builders, called by create in this order.
+void ei_build_left(ScrEditInputState* st, KObject* page);
+void ei_build_centre(ScrEditInputState* st, KObject* page);
+void ei_build_right(ScrEditInputState* st, KObject* page);
+void ei_build_focus(ScrEditInputState* st);
+
+// Updates of this channel's widgets by code; false when the code shows nowhere.
+bool ei_left_param(ScrEditInputState* st, int code, uint16_t slot, uint16_t value);
+bool ei_right_param(ScrEditInputState* st, int code, uint16_t slot, uint16_t value);
+bool ei_detail_param(ScrEditInputState* st, int code, uint16_t slot, uint16_t value);
+void ei_set_names(ScrEditInputState* st);
+void ei_set_send_titles(ScrEditInputState* st);
+// DIGI: each AUX box tagged with its source halves; mono inputs: no tags.
+void ei_set_send_tags(ScrEditInputState* st);
+void ei_show_send(ScrEditInputState* st, int send, uint16_t slot, uint16_t value);
+
+// Focus, slider and encoder.
+// No box focused: the slider is the channel's fader again.
+void ei_clear_focus(ScrEditInputState* st);
+void ei_slider_follow(ScrEditInputState* st, uint16_t slot, uint16_t value);
+void ei_encoder(ScrEditInputState* st, int index, int delta);
+// For DIGI: the right half's slot when the bound send comes from the right half.
+uint16_t ei_right_source(const ScrEditInputState* st, int code);
+
+// Detail pages.
+void ei_show_detail(ScrEditInputState* st, int page);
+// SELECT: checks PARAM (true) or FADER and unchecks the other.
+void ei_check_select(ScrEditInputState* st, bool param);
+void ei_layout_faders(ScrEditInputState* st);
+bool ei_fader_param(ScrEditInputState* st, uint16_t slot, uint16_t value);
+void ei_refresh_routing(ScrEditInputState* st);
+void ei_routing_param(ScrEditInputState* st, uint16_t slot, uint16_t value);
+void ei_refresh_groups(ScrEditInputState* st);
+void ei_links_changed(ScrEditInputState* st);
+void ei_configure_bottom(ScrEditInputState* st);
+void ei_rename(ScrEditInputState* st);
+void ei_copy_command(ScrEditInputState* st);
+void ei_paste_command(ScrEditInputState* st);
+
+// Meters, from set_param until on_leave.
+void ei_meters_start(ScrEditInputState* st);
+void ei_meters_stop(ScrEditInputState* st);
+
+// Page builders of the flip container and the bottom row.
+KObject* ei_build_source(ScrEditInputState* st, KObject* stack);
+KObject* ei_build_eq(ScrEditInputState* st, KObject* stack);
+KObject* ei_build_gate(ScrEditInputState* st, KObject* stack);
+KObject* ei_build_comp(ScrEditInputState* st, KObject* stack);
+KObject* ei_build_faders(ScrEditInputState* st, KObject* stack);
+void ei_build_bottom(ScrEditInputState* st, KObject* column);
+bool ei_eq_param(ScrEditInputState* st, int code, uint16_t slot, uint16_t value);
+bool ei_dyn_param(ScrEditInputState* st, int code, uint16_t slot, uint16_t value);
