@@ -37,6 +37,7 @@
 #include "core/slots.h"
 #include "core/sync.h"
 #include "link/frame.h"
+#include "bench_program_main.h"
 #include "program_close.h"
 #include "program_core.h"
 #include "sim_process.h"
@@ -338,17 +339,7 @@ BENCHMARK(BM_DragToWrite)->UseManualTime()->Iterations(1)->Unit(benchmark::kSeco
 int main(int argc, char** argv) {
     sim_address = app_loopback(0);
     SimProcess sim_process({"--address", sim_address, "--no-tcp", "--stdin-eof-quit"});
-    if (!sim_process.ready()) {
-        std::fprintf(stderr, "the simulator did not start\n");
-        return 1;
-    }
+    if (!bench_sim_started(sim_process)) return 1;
     sim_port = sim_process.udp_port();
-    setenv("KELVORA_DISCOVER", app_loopback(9).c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "offscreen:configfile=" KELVORA_OFFSCREEN_CONFIG, 1);
-    int qt_argc = 1;
-    QApplication qt(qt_argc, program_argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench_run_on_screen(argc, argv, program_argv, app_loopback(9));
 }
