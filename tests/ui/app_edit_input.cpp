@@ -14,6 +14,7 @@
 #include "core/level_bits.h"
 #include "core/slot_address.h"
 #include "core/slots.h"
+#include "core/surface.h"
 #include "core/ui_hooks.h"
 #include "ui/kit/layers.h"
 #include "ui/screens/scr_copy_mode.h"
@@ -38,6 +39,8 @@
 namespace {
 
 constexpr int DEVICE_MS = 3000;
+constexpr int COPY_LAMP = 122;
+constexpr int PASTED_LAMP = 125;
 
 std::string set_command(uint16_t slot, unsigned value) {
     return "set " + std::to_string(slot) + " " + std::to_string(value);
@@ -216,12 +219,19 @@ TEST_F(AppEditInput, CopyThenPasteInAnotherEditor) {
     ASSERT_NE(badge, nullptr);
     const bool shown = badge->parentWidget()->isVisible();
     EXPECT_TRUE(run_until([&] { return badge->parentWidget()->isVisible() != shown; }, DEVICE_MS));
+    // The surface's COPY lamp blinks with it.
+    const bool lit = lamp_is_on(COPY_LAMP);
+    EXPECT_TRUE(run_until([&] { return lamp_is_on(COPY_LAMP) != lit; }, DEVICE_MS));
+    EXPECT_TRUE(run_until([&] { return lamp_is_on(COPY_LAMP) == lit; }, DEVICE_MS));
     click(st->copy);  // the same channel again cancels
     EXPECT_EQ(copy_mode_get().kind, 0);
     click(st->copy);
     open(9);
     click(st->paste);
     EXPECT_EQ(copy_mode_get().kind, 0);
+    // The PASTE lamp lights for a moment.
+    EXPECT_TRUE(lamp_is_on(PASTED_LAMP));
+    EXPECT_TRUE(run_until([] { return !lamp_is_on(PASTED_LAMP); }, DEVICE_MS));
     EXPECT_EQ(dc_get(in(9, 28)), 42);
     EXPECT_TRUE(device_has(in(9, 28), 42));
     EXPECT_EQ(st->delay->value()->text(), val_format_slot(in(9, 28)));
