@@ -163,6 +163,8 @@ void scene_send_call() {
 }
 void scene_send_save() { step(save_request, TYPE_SAVE); }
 
+bool scene_requests_waiting() { return call_request.number || save_request.number || call_last_reply.number; }
+
 void scene_on_call_reply(const uint8_t* frame, int len) {
     if (len < 6) return;
     int d = frame[PAYLOAD];

@@ -29,3 +29,5 @@ MediaHoldOff media_hold_off_check(uint32_t now) {
 }
 
 void media_hold_off_clear() { holding = false; }
+
+bool media_hold_off_active() { return holding; }

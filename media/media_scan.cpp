@@ -173,6 +173,8 @@ void media_scan_reset() {
     scan = Scan{};
 }
 
+bool media_scan_active() { return scan.root != nullptr; }
+
 void media_scan_retry_check(uint32_t now) {
     if (!scan.root) return;
     if (scan.retries > MEDIA_MAX_RETRIES) {

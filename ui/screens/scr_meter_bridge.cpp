@@ -2,7 +2,6 @@
 
 #include <QFontMetrics>
 #include <QPointer>
-#include <QTimer>
 #include <array>
 #include <cstdio>
 
@@ -14,6 +13,7 @@
 #include "scr_footer.h"
 #include "scr_meter_bridge_level.h"
 #include "scr_meter_bridge_row.h"
+#include "scr_meter_poll.h"
 #include "scr_nav.h"
 #include "scr_pager.h"
 #include "ui/kit/kobject.h"
@@ -120,21 +120,20 @@ KObject* scr_footer_panel_create(QWidget* parent) {
     auto* row = new ScrMeterBridgeRow(panel);
     for (BridgeEntry& e : entries) e.meter = build_meter(row);
     QObject::connect(row, &ScrMeterBridgeRow::spaced, row, [row] { centre_labels(row); });
-    auto* timer = new QTimer(panel);
-    QObject::connect(timer, &QTimer::timeout, timer, &scr_meter_bridge_poll);
-    timer->start(POLL_MS);
+    new ScrMeterPoll(panel, POLL_MS, &scr_meter_bridge_poll);
     last_request = app_tick_ms() - REQUEST_MS;
     scr_footer_panel = panel;
     QObject::connect(panel, &QObject::destroyed, [] { scr_footer_panel = nullptr; });
     return panel;
 }
 
-void scr_meter_bridge_poll() {
+bool scr_meter_bridge_poll() {
     const uint32_t now = app_tick_ms();
     const bool request = now - last_request >= REQUEST_MS;
     if (request) last_request = now;
     const bool online = sync_online();
     const bool ask = request && online && meters_page_shown();
+    bool lit = false;
     for (BridgeEntry& e : entries) {
         if (!e.meter) continue;
         const MeterRef ref = meter_slot(e.kind, e.channel);
@@ -142,5 +141,7 @@ void scr_meter_bridge_poll() {
         // Offline the stored readings are stale: the meters fall to nothing.
         const int segments = online ? scr_meter_segments(scr_meter_bridge_level(e.kind, e.channel)) : 0;
         wdg_meter_set_level(e.meter, meter_release(wdg_meter_get_level(e.meter), segments));
+        lit = lit || wdg_meter_get_level(e.meter) > 0;
     }
+    return online || lit;
 }

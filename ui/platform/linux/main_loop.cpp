@@ -3,7 +3,9 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <QAbstractEventDispatcher>
 #include <QSocketNotifier>
+#include <atomic>
 #include <cstdint>
 
 #include "core/sync.h"
@@ -12,9 +14,13 @@
 namespace {
 
 int g_wake_fd = -1;
+// Set by the first wake after the loop last looked: later ones until then
+// need no second write, the round they ask for is coming anyway.
+std::atomic<bool> g_wake_pending{false};
 
-// Any thread: one more count on the eventfd wakes the event loop.
+// Any thread: one count on the eventfd wakes the event loop.
 void wake() {
+    if (g_wake_pending.exchange(true, std::memory_order_acq_rel)) return;
     const uint64_t one = 1;
     ssize_t ignored = write(g_wake_fd, &one, sizeof one);
     (void)ignored;
@@ -27,6 +33,7 @@ MainLoop::MainLoop(QObject* parent) : QObject(parent) {
     if (g_wake_fd >= 0) {
         notifier_ = new QSocketNotifier(g_wake_fd, QSocketNotifier::Read, this);
         connect(notifier_, &QSocketNotifier::activated, this, &MainLoop::on_wake);
+        g_wake_pending.store(false);
         app_wake_install(wake);
     }
     connect(&service_timer_, &QTimer::timeout, this, &MainLoop::service);
@@ -34,6 +41,8 @@ MainLoop::MainLoop(QObject* parent) : QObject(parent) {
     service_timer_.setSingleShot(true);
     service_timer_.start(0);
     connect(&second_timer_, &QTimer::timeout, this, &app_tick_1s);
+    if (auto* dispatcher = QAbstractEventDispatcher::instance())
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &MainLoop::arm_if_stopped);
 }
 
 MainLoop::~MainLoop() { app_wake_install(nullptr); }
@@ -41,6 +50,8 @@ MainLoop::~MainLoop() { app_wake_install(nullptr); }
 void MainLoop::start_second_tick() { second_timer_.start(SECOND_MS); }
 
 void MainLoop::on_wake() {
+    // Cleared before the round, so a frame arriving during it wakes one more.
+    g_wake_pending.store(false, std::memory_order_release);
     uint64_t count;
     ssize_t ignored = read(g_wake_fd, &count, sizeof count);
     (void)ignored;
@@ -49,6 +60,20 @@ void MainLoop::on_wake() {
 
 void MainLoop::service() {
     dc_service();
-    // The next round lands on the core's 20 ms grid, however late this one was.
-    service_timer_.start(int(dc_service_due_ms()));
+    arm();
+}
+
+// The next round lands on the core's 20 ms grid, however late this one was;
+// with nothing scheduled the timer stays off and the loop sleeps.
+void MainLoop::arm() {
+    const uint32_t due = dc_service_due_ms();
+    if (due == DC_SERVICE_IDLE)
+        service_timer_.stop();
+    else
+        service_timer_.start(int(due));
+}
+
+// Something the UI or the 1 s tick marked since the last round.
+void MainLoop::arm_if_stopped() {
+    if (!service_timer_.isActive()) arm();
 }

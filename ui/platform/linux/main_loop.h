@@ -5,9 +5,11 @@
 class QSocketNotifier;
 
 // The core's side of the Qt event loop: dc_service on the core's 20 ms grid
-// (a single-shot timer re-armed after every round to the next tick) and at
-// once after every app_wake (an eventfd the receive threads write to), and
-// app_tick_1s every second once started. One instance, on the UI thread.
+// while it has work (a single-shot timer re-armed after every round, and
+// before the loop sleeps, to dc_service_due_ms; off when nothing is due), at
+// once after app_wake (an eventfd the receive threads write to; wakes while
+// one is still unhandled write nothing), and app_tick_1s every second once
+// started. One instance, on the UI thread.
 class MainLoop : public QObject {
     Q_OBJECT
 public:
@@ -21,6 +23,8 @@ public:
 private:
     void on_wake();
     void service();
+    void arm();
+    void arm_if_stopped();
 
     QTimer service_timer_;
     QTimer second_timer_;
