@@ -6,7 +6,7 @@ class QSocketNotifier;
 
 // The core's side of the Qt event loop: dc_service on the core's 20 ms grid
 // while it has work (a single-shot timer re-armed after every round, and
-// before the loop sleeps, to dc_service_due_ms; off when nothing is due), at
+// sooner before the loop sleeps, to dc_service_due_ms, at most 20 ms), at
 // once after app_wake (an eventfd the receive threads write to; wakes while
 // one is still unhandled write nothing), and app_tick_1s every second once
 // started. One instance, on the UI thread.
@@ -24,7 +24,7 @@ private:
     void on_wake();
     void service();
     void arm();
-    void arm_if_stopped();
+    void arm_if_sooner();
 
     QTimer service_timer_;
     QTimer second_timer_;
