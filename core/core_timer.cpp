@@ -24,6 +24,7 @@ void core_timer_start(CoreTimer& t, uint32_t period_ms, bool repeat) {
     t.started = app_tick_ms();
     t.running = true;
     enlist(&t);
+    app_wake();  // timers fire in the service rounds
 }
 
 void core_timer_stop(CoreTimer& t) { t.running = false; }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "link/app_clock.h"
 #include "link/frame.h"
 #include "link/transport.h"
 
@@ -50,7 +51,11 @@ LastReply call_last_reply;
 
 bool valid_scene(int n) { return n >= 1 && n <= DC_SCENE_COUNT; }
 
-void start(SceneRequest& r, int n) { r = SceneRequest{n, TRIES, 0}; }
+// The tries run on the service's tick: a round is asked for at once.
+void start(SceneRequest& r, int n) {
+    r = SceneRequest{n, TRIES, 0};
+    app_wake();
+}
 
 // One 20 ms step: a try every WAIT_TICKS ticks; the last try ends the
 // request. Returns the scene number when this step sent the last try.

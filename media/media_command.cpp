@@ -19,6 +19,7 @@ void media_command(const uint8_t* payload, int len) {
     holding = true;
     command_time = app_tick_ms();
     media_send(payload, len);
+    app_wake();  // the hold-off runs in the service rounds
 }
 
 MediaHoldOff media_hold_off_check(uint32_t now) {

@@ -7,8 +7,6 @@
 
 // Forgets a scan without reporting it.
 void media_scan_reset();
-// A scan is walking the disk.
-bool media_scan_active();
 // Gives up after too many retries; asks again when a request went unanswered.
 void media_scan_retry_check(uint32_t now);
 // A good listing frame other than a playing-file notice.

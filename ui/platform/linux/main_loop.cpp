@@ -3,7 +3,6 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
-#include <QAbstractEventDispatcher>
 #include <QSocketNotifier>
 #include <atomic>
 #include <cstdint>
@@ -41,8 +40,6 @@ MainLoop::MainLoop(QObject* parent) : QObject(parent) {
     service_timer_.setSingleShot(true);
     service_timer_.start(0);
     connect(&second_timer_, &QTimer::timeout, this, &app_tick_1s);
-    if (auto* dispatcher = QAbstractEventDispatcher::instance())
-        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &MainLoop::arm_if_sooner);
 }
 
 MainLoop::~MainLoop() { app_wake_install(nullptr); }
@@ -63,18 +60,13 @@ void MainLoop::service() {
     arm();
 }
 
-// The next round lands on the core's 20 ms grid, however late this one was.
-// With nothing scheduled in the core the rounds still keep a 20 ms beat: the
-// device list's search is served by them too.
+// The next round lands on the core's 20 ms grid, however late this one was;
+// with nothing scheduled the timer stays off and the loop sleeps until a wake
+// (the core wakes it whenever it marks new work).
 void MainLoop::arm() {
     const uint32_t due = dc_service_due_ms();
-    service_timer_.start(due == DC_SERVICE_IDLE ? 20 : int(due));
-}
-
-// Something the UI or the 1 s tick marked since the last round may be due
-// sooner than the timer.
-void MainLoop::arm_if_sooner() {
-    const uint32_t due = dc_service_due_ms();
-    if (due == DC_SERVICE_IDLE) return;
-    if (!service_timer_.isActive() || uint32_t(service_timer_.remainingTime()) > due) service_timer_.start(int(due));
+    if (due == DC_SERVICE_IDLE)
+        service_timer_.stop();
+    else
+        service_timer_.start(int(due));
 }

@@ -5,11 +5,11 @@
 class QSocketNotifier;
 
 // The core's side of the Qt event loop: dc_service on the core's 20 ms grid
-// while it has work (a single-shot timer re-armed after every round, and
-// sooner before the loop sleeps, to dc_service_due_ms, at most 20 ms), at
-// once after app_wake (an eventfd the receive threads write to; wakes while
-// one is still unhandled write nothing), and app_tick_1s every second once
-// started. One instance, on the UI thread.
+// while it has work (a single-shot timer re-armed after every round to
+// dc_service_due_ms, off when nothing is due), at once after app_wake (an
+// eventfd that the receive threads, and the core when it marks new work,
+// write to; wakes while one is still unhandled write nothing), and
+// app_tick_1s every second once started. One instance, on the UI thread.
 class MainLoop : public QObject {
     Q_OBJECT
 public:
@@ -24,7 +24,6 @@ private:
     void on_wake();
     void service();
     void arm();
-    void arm_if_sooner();
 
     QTimer service_timer_;
     QTimer second_timer_;
