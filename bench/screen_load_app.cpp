@@ -7,6 +7,8 @@
 //   last value the store does not hold at the end;
 // - BM_SteadyMeters: the same with only the meters moving (the simulator's
 //   signals wander);
+// - BM_LinkOpenToFirstRequest: from the link's opening at start-up (with
+//   CONNECT set) to its first frame sent, the full read's first request;
 // - BM_DragToWrite: a fader dragged every 3 ms; the other client receives the
 //   program's writes: gaps between writes (p50, p90, max) and the time from a
 //   move to the next write (p90).
@@ -37,6 +39,7 @@
 #include "core/slots.h"
 #include "core/sync.h"
 #include "link/frame.h"
+#include "link/transport.h"
 #include "program_close.h"
 #include "program_core.h"
 #include "sim_process.h"
@@ -282,6 +285,19 @@ void BM_SteadyMeters(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SteadyMeters)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_LinkOpenToFirstRequest(benchmark::State& state) {
+    for (auto _ : state) {
+        Program program(true);
+        const LinkOpenTimes t = link_open_times();
+        if (!program.ready() || t.first_send == t.opened) {
+            state.SkipWithError("the program did not connect");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(t.first_send - t.opened).count());
+    }
+}
+BENCHMARK(BM_LinkOpenToFirstRequest)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void BM_DragToWrite(benchmark::State& state) {
     for (auto _ : state) {
