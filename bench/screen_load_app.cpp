@@ -313,7 +313,9 @@ void BM_DragToWrite(benchmark::State& state) {
         std::thread listener([&] { client.receive(fader_slot(0), stop, writes); });
         run_for(0.3);
         KitPointer pointer(program.window());
-        const QPoint knob = fader->mapTo(&program.window(), fader->knob_rect().center());
+        // The display sits in the window's scaling view, not under the window itself.
+        HostWindow& window = program.window();
+        const QPoint knob = window.from_display(fader->mapTo(window.display(), fader->knob_rect().center()));
         pointer.press(knob);
         std::vector<std::pair<Clock::time_point, uint16_t>> moves;  // when the store took a new value
         QTimer mover;
