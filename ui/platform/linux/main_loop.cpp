@@ -47,11 +47,13 @@ MainLoop::~MainLoop() { app_wake_install(nullptr); }
 void MainLoop::start_second_tick() { second_timer_.start(SECOND_MS); }
 
 void MainLoop::on_wake() {
-    // Cleared before the round, so a frame arriving during it wakes one more.
-    g_wake_pending.store(false, std::memory_order_release);
     uint64_t count;
     ssize_t ignored = read(g_wake_fd, &count, sizeof count);
     (void)ignored;
+    // Cleared after the count is taken, so a wake between the two cannot be
+    // swallowed with the flag left set, and before the round, so a frame
+    // arriving during it wakes one more.
+    g_wake_pending.store(false, std::memory_order_release);
     service();
 }
 
