@@ -7,6 +7,8 @@
 //   last value the store does not hold at the end;
 // - BM_SteadyMeters: the same with only the meters moving (the simulator's
 //   signals wander);
+// - BM_LinkOpenToFirstRequest: from the link's opening at start-up (with
+//   CONNECT set) to its first frame sent, the full read's first request;
 // - BM_DragToWrite: a fader dragged every 3 ms; the other client receives the
 //   program's writes: gaps between writes (p50, p90, max) and the time from a
 //   move to the next write (p90).
@@ -38,6 +40,7 @@
 #include "core/sync.h"
 #include "link/frame.h"
 #include "bench_program_main.h"
+#include "link/transport.h"
 #include "program_close.h"
 #include "program_core.h"
 #include "sim_process.h"
@@ -284,6 +287,19 @@ void BM_SteadyMeters(benchmark::State& state) {
 }
 BENCHMARK(BM_SteadyMeters)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
+void BM_LinkOpenToFirstRequest(benchmark::State& state) {
+    for (auto _ : state) {
+        Program program(true);
+        const LinkOpenTimes t = link_open_times();
+        if (!program.ready() || t.first_send == t.opened) {
+            state.SkipWithError("the program did not connect");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(t.first_send - t.opened).count());
+    }
+}
+BENCHMARK(BM_LinkOpenToFirstRequest)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
 void BM_DragToWrite(benchmark::State& state) {
     for (auto _ : state) {
         Program program(true);
@@ -298,7 +314,9 @@ void BM_DragToWrite(benchmark::State& state) {
         std::thread listener([&] { client.receive(fader_slot(0), stop, writes); });
         run_for(0.3);
         KitPointer pointer(program.window());
-        const QPoint knob = fader->mapTo(&program.window(), fader->knob_rect().center());
+        // The display sits in the window's scaling view, not under the window itself.
+        HostWindow& window = program.window();
+        const QPoint knob = window.from_display(fader->mapTo(window.display(), fader->knob_rect().center()));
         pointer.press(knob);
         std::vector<std::pair<Clock::time_point, uint16_t>> moves;  // when the store took a new value
         QTimer mover;

@@ -24,9 +24,18 @@ void core_timer_start(CoreTimer& t, uint32_t period_ms, bool repeat) {
     t.started = app_tick_ms();
     t.running = true;
     enlist(&t);
+    app_wake();  // timers fire in the service rounds
 }
 
 void core_timer_stop(CoreTimer& t) { t.running = false; }
+
+uint32_t core_timers_due_ms() {
+    const uint32_t now = app_tick_ms();
+    uint32_t due = UINT32_MAX;
+    for (const CoreTimer* t : timers)
+        if (t && t->running) due = std::min(due, now - t->started >= t->period ? 0 : t->period - (now - t->started));
+    return due;
+}
 
 void core_timers_run() {
     uint32_t now = app_tick_ms();

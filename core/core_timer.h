@@ -17,3 +17,5 @@ void core_timer_start(CoreTimer& t, uint32_t period_ms, bool repeat);
 void core_timer_stop(CoreTimer& t);
 // Fires every running timer that is due; called once per service round.
 void core_timers_run();
+// Ms until the next running timer fires (0: due now); UINT32_MAX when none runs.
+uint32_t core_timers_due_ms();

@@ -44,6 +44,8 @@ void faders_refresh_all() {
     }
 }
 
+bool surface_faders_pending() { return mirror.pending.flag; }
+
 void surface_send_faders() {
     if (!mirror.pending.flag) return;
     SurfaceFrame f;

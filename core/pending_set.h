@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "link/app_clock.h"
 #include "retry_byte.h"
 
 // A set of N pending items (slot reads, slot writes, names, motor faders):
@@ -18,12 +19,14 @@ struct PendingSet {
 
     bool pending(int i) const { return i >= 0 && i < N && ((bits[i >> 5] >> (i & 31)) & 1u); }
 
-    // Marks the item and arms its retry byte: due at once.
+    // Marks the item and arms its retry byte: due at once, so the main loop
+    // is woken for a service round.
     void mark(int i) {
         if (i < 0 || i >= N) return;
         bits[i >> 5] |= 1u << (i & 31);
         retry[i] = retry::armed(retry[i]);
         flag = true;
+        app_wake();
     }
     // Clears the item's bit (an acknowledgement or the last try).
     void drop(int i) {

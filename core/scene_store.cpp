@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "link/app_clock.h"
 #include "link/frame.h"
 #include "link/transport.h"
 
@@ -50,7 +51,11 @@ LastReply call_last_reply;
 
 bool valid_scene(int n) { return n >= 1 && n <= DC_SCENE_COUNT; }
 
-void start(SceneRequest& r, int n) { r = SceneRequest{n, TRIES, 0}; }
+// The tries run on the service's tick: a round is asked for at once.
+void start(SceneRequest& r, int n) {
+    r = SceneRequest{n, TRIES, 0};
+    app_wake();
+}
 
 // One 20 ms step: a try every WAIT_TICKS ticks; the last try ends the
 // request. Returns the scene number when this step sent the last try.
@@ -162,6 +167,8 @@ void scene_send_call() {
     await_last_reply();
 }
 void scene_send_save() { step(save_request, TYPE_SAVE); }
+
+bool scene_requests_waiting() { return call_request.number || save_request.number || call_last_reply.number; }
 
 void scene_on_call_reply(const uint8_t* frame, int len) {
     if (len < 6) return;

@@ -21,6 +21,8 @@ void scene_store_forget();
 // Senders of the 20 ms tick.
 void scene_send_call();
 void scene_send_save();
+// A call or save is being tried or a call's last reply awaited: the ticks must go on.
+bool scene_requests_waiting();
 // Replies (type 1, 17, and the transfer types 90..94, 106, 107).
 void scene_on_call_reply(const uint8_t* frame, int len);
 void scene_on_save_reply(const uint8_t* frame, int len);

@@ -56,6 +56,7 @@ void surface_init();  // clears lamps and faders; installs the store's surface h
 // From the service: the 20 ms fader sender, received events (type 96) and fader
 // acknowledgements (type 99), and change frames of fader slots while taken over.
 void surface_send_faders();
+bool surface_faders_pending();
 void surface_on_events(const uint8_t* frame, int len);
 void surface_on_fader_ack(const uint8_t* frame, int len);
 void surface_follow_fader(uint16_t slot, uint16_t value);

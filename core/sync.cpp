@@ -1,5 +1,6 @@
 #include "sync.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app_flags.h"
@@ -216,9 +217,26 @@ void dc_service() {
     media_service();
 }
 
+namespace {
+
+// Work that runs on the 20 ms tick or is looked at every round.
+bool ticking() {
+    const bool reads_fell = state.reads_were_pending && !dc_pending_reads().flag;
+    const bool writes_fell = state.writes_were_pending && !dc_pending_writes().flag;
+    return state.online || reads_fell || writes_fell || dc_pending_writes().flag ||
+           dc_scene_name_reads().flag || dc_scene_name_writes().flag || dc_channel_name_reads().flag ||
+           dc_channel_name_writes().flag || surface_faders_pending() || scene_requests_waiting() || media_busy();
+}
+
+}  // namespace
+
 uint32_t dc_service_due_ms() {
-    const uint32_t since = app_tick_ms() - state.tick_stamp;
-    return since >= TICK_MS ? 0 : TICK_MS - since;
+    const uint32_t now = app_tick_ms();
+    if (ticking()) {
+        const uint32_t since = now - state.tick_stamp;
+        return since >= TICK_MS ? 0 : TICK_MS - since;
+    }
+    return std::min(sync_reads_due_ms(now), core_timers_due_ms());
 }
 
 void app_tick_1s() {

@@ -12,8 +12,13 @@ void sync_init();
 // One service round: received frames, read requests, the 20 ms senders, core
 // timers and the media service. Run after every UI round and on every wake.
 void dc_service();
-// Milliseconds until the next 20 ms tick of the service is due (0: due now).
-// The ticks keep a fixed grid, so the host's timer arms to this after each round.
+// Milliseconds until the next round has work without a wake (0: due now);
+// DC_SERVICE_IDLE when nothing is scheduled. Online, or with writes, names,
+// motor faders, scene requests, core timers or media work pending, that is the
+// next 20 ms tick, which keeps a fixed grid; offline with only reads pending,
+// the next read retry. The host's timer arms to this after each round and
+// whenever the loop is about to sleep with its timer stopped.
+constexpr uint32_t DC_SERVICE_IDLE = UINT32_MAX;
 uint32_t dc_service_due_ms();
 
 // The 1-second timer: status polls, online and offline steps, reconnects.

@@ -40,6 +40,11 @@ bool read_window_open(uint32_t now) {
     return window.count < window_size();
 }
 
+uint32_t read_window_due_ms(uint32_t now) {
+    if (read_window_open(now)) return 0;
+    return window.deadline[0] - now;
+}
+
 uint32_t read_window_wait(int slots) {
     uint32_t exchange = wire_ms(FRAME_OVERHEAD + 2 * slots) + wire_ms(FRAME_OVERHEAD + 4 * slots);
     return exchange * uint32_t(window.count + 1) + REPLY_MARGIN_MS;

@@ -9,6 +9,8 @@
 void read_window_reset();
 // Forgets requests whose reply is overdue; true when another may go out now.
 bool read_window_open(uint32_t now);
+// Ms until another request may go out (0: now).
+uint32_t read_window_due_ms(uint32_t now);
 // How long the slots of a request of n slots, sent now, wait for the reply.
 uint32_t read_window_wait(int slots);
 // A request that waits wait_ms for its reply went out at now.

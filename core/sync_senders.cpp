@@ -1,5 +1,6 @@
 #include "sync_senders.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -126,6 +127,26 @@ void sync_send_reads(uint8_t* buffer, uint32_t now) {
     if (!batch.entries) return;
     send_built(buffer, TYPE_READ, 2 * batch.entries, now);
     read_window_sent(now, wait);
+}
+
+uint32_t sync_reads_due_ms(uint32_t now) {
+    const SlotPending& reads = dc_pending_reads();
+    if (!reads.flag) return UINT32_MAX;
+    uint32_t due = UINT32_MAX;
+    bool met = false;
+    for (size_t w = 0; w < reads.bits.size() && due > 0; ++w) {
+        for (uint32_t bits = reads.bits[w]; bits && due > 0; bits &= bits - 1) {
+            const size_t s = w * 32 + size_t(std::countr_zero(bits));
+            met = true;
+            const uint8_t b = reads.retry[s];
+            if (held(b)) continue;
+            const bool now_due = retry::tries(b) == 0 || retry::wait(b) == retry::DUE_NOW;  // sent or dropped now
+            const int32_t left = now_due ? 0 : int32_t(reads.due[s] - now);
+            due = std::min(due, uint32_t(std::max(left, 0)));
+        }
+    }
+    if (!met) return 0;  // the flag falls on the next round
+    return due == UINT32_MAX ? due : std::max(due, read_window_due_ms(now));
 }
 
 void sync_send_writes(uint8_t* buffer, uint32_t now, bool tick) {

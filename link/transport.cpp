@@ -14,6 +14,8 @@ namespace {
 constexpr size_t RECEIVE_BUFFER_SIZE = 1024;
 
 const TransportOps* opened = nullptr;
+LinkOpenTimes open_times;
+bool sent_since_open = false;
 
 const TransportOps* ops_for(int type) {
     switch (type) {
@@ -46,6 +48,8 @@ void link_open() {
     link_close();
     opened = ops_for(link_config.type);
     if (opened) opened->open();
+    open_times.opened = open_times.first_send = std::chrono::steady_clock::now();
+    sent_since_open = false;
 }
 
 void link_close() {
@@ -57,8 +61,14 @@ void link_send(const uint8_t* bytes, size_t n) {
     const TransportOps* ops = active();
     if (!ops) return;
     ops->send(bytes, n);
+    if (!sent_since_open) {
+        open_times.first_send = std::chrono::steady_clock::now();
+        sent_since_open = true;
+    }
     if (link_config.trace_tx) link_trace("S: ", bytes, n);
 }
+
+LinkOpenTimes link_open_times() { return open_times; }
 
 int link_poll() {
     const TransportOps* ops = active();

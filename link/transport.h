@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 
@@ -15,6 +16,13 @@ void link_send(const uint8_t* bytes, size_t n);
 int link_poll();
 // The receive queue that the service cuts into frames (1024 bytes).
 RxQueue& rx_queue();
+
+// When the link last opened and when its first frame after that went out
+// (equal to opened while none has), for the start-up measurements.
+struct LinkOpenTimes {
+    std::chrono::steady_clock::time_point opened, first_send;
+};
+LinkOpenTimes link_open_times();
 
 // Builds a frame of the type around the payload and sends it; nothing is sent
 // when the payload does not fit a frame.

@@ -55,6 +55,8 @@ void media_init();
 void media_register(const media_callbacks& callbacks);
 void media_on_status(const uint8_t* frame, int len);  // every received type-113 frame
 void media_service();                                 // once per service round
+// A command hold-off, a scan or listing bytes wait: the service rounds must go on.
+bool media_busy();
 
 const char* media_mode_name(int mode);
 

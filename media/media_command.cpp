@@ -19,6 +19,7 @@ void media_command(const uint8_t* payload, int len) {
     holding = true;
     command_time = app_tick_ms();
     media_send(payload, len);
+    app_wake();  // the hold-off runs in the service rounds
 }
 
 MediaHoldOff media_hold_off_check(uint32_t now) {
@@ -29,3 +30,5 @@ MediaHoldOff media_hold_off_check(uint32_t now) {
 }
 
 void media_hold_off_clear() { holding = false; }
+
+bool media_hold_off_active() { return holding; }

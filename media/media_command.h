@@ -13,3 +13,4 @@ enum MediaHoldOff : int {
 void media_send(const uint8_t* payload, int len);
 MediaHoldOff media_hold_off_check(uint32_t now);
 void media_hold_off_clear();
+bool media_hold_off_active();

@@ -163,6 +163,7 @@ void media_scan_start() {
     media_hold_off_clear();
     media_status_seen(app_tick_ms());
     enter(scan.root);
+    app_wake();  // the retries run in the service rounds
 }
 
 void media_scan_stop() { finish(MEDIA_SCAN_STOPPED); }

@@ -38,6 +38,8 @@ void media_init() {
     media_hold_off_clear();
 }
 
+bool media_busy() { return media_hold_off_active() || media_scanning() || !media_stream_empty(); }
+
 void media_service() {
     const uint32_t now = app_tick_ms();
     media_status_idle_check(now);

@@ -23,6 +23,8 @@ bool seek_start() {
 
 void media_stream_clear() { stream().drop(stream().count()); }
 
+bool media_stream_empty() { return stream().count() == 0; }
+
 void media_stream_push(const uint8_t* bytes, size_t n) { stream().push(bytes, n); }
 
 size_t media_stream_take(uint8_t out[LISTING_FRAME_MAX]) {

@@ -10,6 +10,7 @@
 constexpr size_t MEDIA_STREAM_SIZE = 512;
 
 void media_stream_clear();
+bool media_stream_empty();
 // Bytes that do not fit are dropped (all of the piece).
 void media_stream_push(const uint8_t* bytes, size_t n);
 // Takes the next listing frame with a good checksum into out and returns its

@@ -14,6 +14,7 @@
 #include "ui/kit/ui_font.h"
 #include "ui/screens/scr_hooks.h"
 #include "ui/screens/scr_meter_bridge_level.h"
+#include "ui/screens/scr_status.h"
 #include "ui/screens/scr_text_entry.h"
 #include "ui/widgets/wdg_button.h"
 #include "ui/widgets/wdg_fader.h"
@@ -385,6 +386,25 @@ TEST_F(BriefChannel, MetersRiseAtOnceAndFallTenPerTick) {
     bc_meters_tick(st(), true);
     bc_meters_tick(st(), false);
     EXPECT_EQ(wdg_meter_get_level(strip(3)->meter(0)), 110);
+}
+
+// The meter poll sleeps while offline once every meter has fallen to nothing,
+// and the link coming back online wakes it.
+TEST_F(BriefChannel, MeterPollSleepsOfflineOnceTheMetersFellAndWakesOnline) {
+    bc_meters_start(st());
+    QTimer* poll = st()->meter_timer;
+    ASSERT_NE(poll, nullptr);
+    const MeterRef ref = meter_slot(KIND_INPUT, 3);
+    dc_store_raw(uint16_t(ref.slot), uint16_t(uint8_t(20)) << 8);
+    bc_meters_tick(st(), true);
+    ASSERT_EQ(wdg_meter_get_level(strip(3)->meter(0)), 120);
+
+    // Offline here: the meter falls tick by tick, then the poll stops.
+    EXPECT_TRUE(run_until([&] { return !poll->isActive(); }, 5000));
+    EXPECT_EQ(wdg_meter_get_level(strip(3)->meter(0)), 0);
+    scr_show_online(true);
+    EXPECT_TRUE(poll->isActive());
+    bc_meters_stop(st());
 }
 
 TEST_F(BriefChannel, AuxMetersAddTheFaderGain) {

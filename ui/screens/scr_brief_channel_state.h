@@ -67,7 +67,8 @@ bool bc_dca_param(ScrBriefChannelState* st, uint16_t slot, uint16_t value);
 // Meters: started on show, stopped on leave; a tick reads every visible strip.
 void bc_meters_start(ScrBriefChannelState* st);
 void bc_meters_stop(ScrBriefChannelState* st);
-void bc_meters_tick(ScrBriefChannelState* st, bool online);  // offline: meters keep their values
+// Offline the meters fall to nothing; false once offline with every meter at nothing.
+bool bc_meters_tick(ScrBriefChannelState* st, bool online);
 
 // Long presses on strip and DCA names start a rename in the text entry.
 void bc_connect_renames(ScrBriefChannelState* st);

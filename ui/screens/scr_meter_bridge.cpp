@@ -2,7 +2,6 @@
 
 #include <QFontMetrics>
 #include <QPointer>
-#include <QTimer>
 #include <array>
 #include <cstdio>
 
@@ -15,13 +14,13 @@
 #include "scr_meter_bridge_level.h"
 #include "scr_meter_bridge_row.h"
 #include "scr_meter_fall.h"
+#include "scr_meter_poll.h"
 #include "scr_nav.h"
 #include "scr_pager.h"
 #include "ui/kit/kobject.h"
 #include "ui/kit/ui_font.h"
 #include "ui/kit/wdg_style.h"
 #include "ui/widgets/wdg_meter.h"
-#include "values/meter_release.h"
 
 namespace {
 
@@ -121,25 +120,25 @@ KObject* scr_footer_panel_create(QWidget* parent) {
     auto* row = new ScrMeterBridgeRow(panel);
     for (BridgeEntry& e : entries) e.meter = build_meter(row);
     QObject::connect(row, &ScrMeterBridgeRow::spaced, row, [row] { centre_labels(row); });
-    auto* timer = new QTimer(panel);
-    QObject::connect(timer, &QTimer::timeout, timer, &scr_meter_bridge_poll);
-    timer->start(POLL_MS);
+    new ScrMeterPoll(panel, POLL_MS, &scr_meter_bridge_poll);
     last_request = app_tick_ms() - REQUEST_MS;
     scr_footer_panel = panel;
     QObject::connect(panel, &QObject::destroyed, [] { scr_footer_panel = nullptr; });
     return panel;
 }
 
-void scr_meter_bridge_poll() {
+bool scr_meter_bridge_poll() {
     const uint32_t now = app_tick_ms();
     const bool request = now - last_request >= REQUEST_MS;
     if (request) last_request = now;
     const bool online = sync_online();
     const bool ask = request && online && meters_page_shown();
+    bool lit = false;
     for (BridgeEntry& e : entries) {
         if (!e.meter) continue;
         const MeterRef ref = meter_slot(e.kind, e.channel);
         if (ask) dc_request(uint16_t(ref.slot));
-        scr_meter_show(e.meter, scr_meter_bridge_level(e.kind, e.channel), online);
+        lit = scr_meter_show(e.meter, scr_meter_bridge_level(e.kind, e.channel), online) || lit;
     }
+    return online || lit;
 }

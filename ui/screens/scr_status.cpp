@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "scr_icon.h"
+#include "scr_meter_poll.h"
 #include "scr_offline_banner.h"
 
 namespace {
@@ -42,4 +43,5 @@ void scr_show_online(bool online) {
     drop_deleted();
     for (const Watched& w : watched) show(w.icon, w.look, online);
     scr_offline_banner_show(!online);
+    if (online) scr_meter_polls_wake();
 }

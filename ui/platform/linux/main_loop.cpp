@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QSocketNotifier>
+#include <atomic>
 #include <cstdint>
 
 #include "core/sync.h"
@@ -12,9 +13,13 @@
 namespace {
 
 int g_wake_fd = -1;
+// Set by the first wake after the loop last looked: later ones until then
+// need no second write, the round they ask for is coming anyway.
+std::atomic<bool> g_wake_pending{false};
 
-// Any thread: one more count on the eventfd wakes the event loop.
+// Any thread: one count on the eventfd wakes the event loop.
 void wake() {
+    if (g_wake_pending.exchange(true, std::memory_order_acq_rel)) return;
     const uint64_t one = 1;
     ssize_t ignored = write(g_wake_fd, &one, sizeof one);
     (void)ignored;
@@ -27,6 +32,7 @@ MainLoop::MainLoop(QObject* parent) : QObject(parent) {
     if (g_wake_fd >= 0) {
         notifier_ = new QSocketNotifier(g_wake_fd, QSocketNotifier::Read, this);
         connect(notifier_, &QSocketNotifier::activated, this, &MainLoop::on_wake);
+        g_wake_pending.store(false);
         app_wake_install(wake);
     }
     connect(&service_timer_, &QTimer::timeout, this, &MainLoop::service);
@@ -44,11 +50,25 @@ void MainLoop::on_wake() {
     uint64_t count;
     ssize_t ignored = read(g_wake_fd, &count, sizeof count);
     (void)ignored;
+    // Cleared after the count is taken, so a wake between the two cannot be
+    // swallowed with the flag left set, and before the round, so a frame
+    // arriving during it wakes one more.
+    g_wake_pending.store(false, std::memory_order_release);
     service();
 }
 
 void MainLoop::service() {
     dc_service();
-    // The next round lands on the core's 20 ms grid, however late this one was.
-    service_timer_.start(int(dc_service_due_ms()));
+    arm();
+}
+
+// The next round lands on the core's 20 ms grid, however late this one was;
+// with nothing scheduled the timer stays off and the loop sleeps until a wake
+// (the core wakes it whenever it marks new work).
+void MainLoop::arm() {
+    const uint32_t due = dc_service_due_ms();
+    if (due == DC_SERVICE_IDLE)
+        service_timer_.stop();
+    else
+        service_timer_.start(int(due));
 }

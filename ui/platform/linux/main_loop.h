@@ -5,8 +5,10 @@
 class QSocketNotifier;
 
 // The core's side of the Qt event loop: dc_service on the core's 20 ms grid
-// (a single-shot timer re-armed after every round to the next tick) and at
-// once after every app_wake (an eventfd the receive threads write to), and
+// while it has work (a single-shot timer re-armed after every round to
+// dc_service_due_ms, off when nothing is due), at once after app_wake (an
+// eventfd that the receive threads, and the core when it marks new work,
+// write to; wakes while one is still unhandled write nothing), and
 // app_tick_1s every second once started. One instance, on the UI thread.
 class MainLoop : public QObject {
     Q_OBJECT
@@ -21,6 +23,7 @@ public:
 private:
     void on_wake();
     void service();
+    void arm();
 
     QTimer service_timer_;
     QTimer second_timer_;
