@@ -131,7 +131,7 @@ void ei_param_changed(KObject* page, uint16_t slot, uint16_t value, uint8_t) {
 void ei_channel_name(KObject* page, uint8_t, const char*) { ei_set_names(state_of(page)); }
 
 void meter_tick(ScrEditInputState* st) {
-    const MeterRef ref = meter_slot(KIND_INPUT, st->channel);
+    const MeterRef ref = meter_slot(st->kind, st->channel);
     if (ref.slot < 0) return;
     const bool online = sync_online();
     const uint16_t word = dc_get(uint16_t(ref.slot));
@@ -142,9 +142,9 @@ void meter_tick(ScrEditInputState* st) {
 
 }  // namespace
 
-bool ei_is_digi(const ScrEditInputState* st) { return st->channel >= DIGI_LEFT; }
+bool ei_is_digi(const ScrEditInputState* st) { return st->kind == KIND_INPUT && st->channel >= DIGI_LEFT; }
 
-uint16_t ei_slot(const ScrEditInputState* st, int code) { return slot_of(KIND_INPUT, st->channel, code); }
+uint16_t ei_slot(const ScrEditInputState* st, int code) { return slot_of(st->kind, st->channel, code); }
 
 void ei_meters_start(ScrEditInputState* st) {
     if (st->meter_timer) return;

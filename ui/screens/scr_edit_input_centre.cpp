@@ -48,16 +48,22 @@ void ei_build_centre(ScrEditInputState* st, KObject* page) {
     st->stack->set_size(LV_PCT(100), -1);
     KObject* (*builders[])(ScrEditInputState*, KObject*) = {ei_build_source, ei_build_eq,     ei_build_gate,
                                                             ei_build_comp,   ei_build_faders, build_phantom};
+    // A bus has only its EQ and compressor pages.
+    const bool input = st->kind == KIND_INPUT;
     for (int i = 0; i < EI_PAGE_COUNT; ++i) {
+        if (!input && i != EI_EQ && i != EI_COMP) continue;
         st->pages[i] = builders[i](st, st->stack);
         wdg_page_stack_add(st->stack, st->pages[i]);
     }
     KObject* line = ei_box(column, LV_PCT(95), 1);
+    st->separator = line;
     line->style().set_bg_color(0x630C).set_bg_opa(255);
     ei_build_bottom(st, column);
 }
 
-void ei_show_detail(ScrEditInputState* st, int page) { wdg_page_stack_show_index(st->stack, page); }
+void ei_show_detail(ScrEditInputState* st, int page) {
+    if (st->pages[page]) wdg_page_stack_show(st->stack, st->pages[page]);
+}
 
 void ei_check_select(ScrEditInputState* st, bool param) {
     st->param->set_checked(param);

@@ -40,8 +40,8 @@ uint16_t slot_of_focus(const ScrEditInputState* st, int code) {
 }
 
 // Grid types and the delay slide along their value table; others by position.
-void range_for(WdgFader* f, int code, int type) {
-    if (code == CODE_IN_FADER) {
+void range_for(const ScrEditInputState* st, WdgFader* f, int code, int type) {
+    if (code == st->codes->fader) {
         wdg_fader_set_table(f, nullptr, 0);
         return;
     }
@@ -51,7 +51,7 @@ void range_for(WdgFader* f, int code, int type) {
     }
     const float* table = nullptr;
     int count = 0;
-    if (type == VAL_TYPE_IN_DELAY)
+    if (type == VAL_TYPE_IN_DELAY || type == VAL_TYPE_OUT_DELAY)
         table = val_delay_grid(&count);
     else
         count = val_grid_of_type(type, &table);
@@ -66,14 +66,14 @@ void range_for(WdgFader* f, int code, int type) {
 void bind(ScrEditInputState* st, int code) {
     st->bound = slot_of_focus(st, code);
     if (st->bound == EI_UNBOUND) return;
-    range_for(st->strip->fader(), code, slot_type(st->bound));
+    range_for(st, st->strip->fader(), code, slot_type(st->bound));
     const uint16_t right = ei_right_source(st, code);
     dc_announce(right != EI_UNBOUND ? right : st->bound);
 }
 
 void focus_changed(wdg_select_group* group, KObject* member) {
     auto* st = static_cast<ScrEditInputState*>(wdg_select_group_get_user_data(group));
-    st->lr_box->hide();
+    if (st->lr_box) st->lr_box->hide();
     st->bound = EI_UNBOUND;
     for (const auto& [obj, code] : st->focus_codes) {
         if (obj != member) continue;
@@ -110,8 +110,8 @@ void slider_moved(ScrEditInputState* st) {
 void strip_event(WdgStripBase*, int code, void* user) {
     auto* st = static_cast<ScrEditInputState*>(user);
     if (code == WDG_STRIP_FADER) slider_moved(st);
-    if (code == WDG_STRIP_MUTE) scr_toggle_on(ei_slot(st, CODE_IN_ON));
-    if (code == WDG_STRIP_SOLO) solo_set(KIND_INPUT, st->channel, st->strip->solo()->is_checked());
+    if (code == WDG_STRIP_MUTE) scr_toggle_on(ei_slot(st, st->codes->on));
+    if (code == WDG_STRIP_SOLO) solo_set(st->kind, st->channel, st->strip->solo()->is_checked());
 }
 
 void add(ScrEditInputState* st, KObject* obj, int code) { st->focus_codes.emplace_back(obj, code); }
@@ -135,7 +135,11 @@ void ei_build_focus(ScrEditInputState* st) {
     add(st, st->sends[11], 22);
     for (int b = 0; b < 4; ++b)
         for (int p = 0; p < 3; ++p) add(st, st->bands[b][p], 43 + 4 * b + p);
-    for (int i = 0; i < 5; ++i) add(st, st->comp_cells[i], EI_COMP_CODES[i]);
+    for (int i = 0; i < 5; ++i) add(st, st->comp_cells[i], st->codes->comp[i]);
+    ei_focus_start(st);
+}
+
+void ei_focus_start(ScrEditInputState* st) {
     std::vector<KObject*> members;
     for (const auto& fc : st->focus_codes) members.push_back(fc.first);
     st->focus = wdg_select_group_create(members.data(), int(members.size()));
@@ -146,8 +150,8 @@ void ei_build_focus(ScrEditInputState* st) {
 
 void ei_clear_focus(ScrEditInputState* st) {
     wdg_select_group_select(st->focus, nullptr);
-    st->lr_box->hide();
-    bind(st, CODE_IN_FADER);
+    if (st->lr_box) st->lr_box->hide();
+    bind(st, st->codes->fader);
 }
 
 void ei_slider_follow(ScrEditInputState* st, uint16_t slot, uint16_t value) {

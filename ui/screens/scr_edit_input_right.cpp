@@ -80,10 +80,8 @@ void build_lr(ScrEditInputState* st, KObject* page) {
 
 }  // namespace
 
-void ei_build_right(ScrEditInputState* st, KObject* page) {
-    KObject* column = ei_box(page, 240, LV_PCT(100));
-    wdg_style_flex(column, 0, 0, 0, 0, 4);
-    KObject* vol_column = ei_box(column, 80, LV_PCT(100));
+void ei_build_vol(ScrEditInputState* st, KObject* page) {
+    KObject* vol_column = ei_box(page, 80, LV_PCT(100));
     wdg_style_flex(vol_column, KFLEX_COLUMN, 0, 0, 0, 4);
     st->vol = ei_tile(vol_column, "VOL", "0.0dB");
     st->vol->set_size(LV_PCT(100), 56);
@@ -97,11 +95,17 @@ void ei_build_right(ScrEditInputState* st, KObject* page) {
     wdg_button_set_text(st->strip->solo(), i18n_text("SOLO"));
     wdg_fader_set_knob(st->strip->fader(), QStringLiteral("res/common/img_slider_normal.png"));
     st->strip->fader()->style().set_text_font(14);
+    QObject::connect(st->vol, &KObject::longPressed, st->page, [st] { ei_rename(st); });
+}
+
+void ei_build_right(ScrEditInputState* st, KObject* page) {
+    KObject* column = ei_box(page, 240, LV_PCT(100));
+    wdg_style_flex(column, 0, 0, 0, 0, 4);
+    ei_build_vol(st, column);
     KObject* sends = ei_box(column, -1, LV_PCT(100));
     wdg_style_flex(sends, KFLEX_COLUMN, 0, 0, 0, 4);
     build_sends(st, sends);
     build_lr(st, page);
-    QObject::connect(st->vol, &KObject::longPressed, st->page, [st] { ei_rename(st); });
 }
 
 void ei_show_send(ScrEditInputState* st, int send, uint16_t slot, uint16_t value) {

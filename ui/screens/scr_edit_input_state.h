@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/slot_address.h"
+#include "core/slots.h"
 #include "scr_pager.h"
 #include "ui/widgets/wdg_select_group.h"
 
@@ -32,7 +33,20 @@ constexpr int EI_CODE_REC_LEVEL = -1;
 constexpr int EI_CODE_PLAY_LEVEL = -2;
 
 constexpr int EI_GATE_CODES[4] = {3, 5, 6, 7};          // THRESHOLD, ATTACK, DECAY, HOLD
-constexpr int EI_COMP_CODES[5] = {35, 33, 30, 31, 32};  // GAIN, THRESHOLD, RATIO, ATTACK, RELEASE
+constexpr int EI_MAX_BANDS = 7;
+
+// The codes of the edited channel's kind that the shared pieces write and show.
+struct EiCodes {
+    int fader, on, solo, phase, delay;
+    int eq_on, eq_last;         // RESET restores eq_on..eq_last
+    int hp_shape, lp_shape;     // each followed by its frequency code
+    int first_band, bands;      // band n: band code first_band + 4n, then FREQ, GAIN, Q
+    int comp_on;
+    int comp[5];                // GAIN, THRESHOLD, RATIO, ATTACK, RELEASE
+};
+
+constexpr EiCodes EI_INPUT_CODES = {12, 10, 23, 9, 28, 36, 61, 38, 40, 42, 4, 29, {35, 33, 30, 31, 32}};
+constexpr EiCodes EI_OUTPUT_CODES = {62, 64, 74, 63, 67, 77, 113, 79, 81, 83, 7, 68, {73, 72, 69, 70, 71}};
 
 struct EiFaderStrip {
     WdgStrip* strip = nullptr;
@@ -47,7 +61,9 @@ struct ScrEditInputState : ScrPageState {
     }
 
     KObject* page = nullptr;
-    int channel = 0;  // 0..23, or 24 for DIGI
+    int kind = KIND_INPUT;
+    const EiCodes* codes = &EI_INPUT_CODES;
+    int channel = 0;  // 0..23, or 24 for DIGI; AUX 0..7, main L/R 8, 9
 
     // Left column
     WdgMeter* meters[2] = {};
@@ -97,7 +113,7 @@ struct ScrEditInputState : ScrPageState {
     WdgFlatButton* filter_freq[2] = {};  // HP, LP
     WdgButton* filter[2] = {};
     WdgButton* slope[2] = {};
-    WdgFlatButton* bands[4][3] = {};  // FREQ, GAIN, Q per band
+    WdgFlatButton* bands[EI_MAX_BANDS][3] = {};  // FREQ, GAIN, Q per band
 
     // Gate and compressor details
     WdgEnvGraph* gate = nullptr;
@@ -112,7 +128,9 @@ struct ScrEditInputState : ScrPageState {
     KObject* fader_spacer = nullptr;
     uint8_t fader_map[POSITION_COUNT] = {};
 
-    // Bottom row
+    // Bottom row under its separator line
+    KObject* bottom = nullptr;
+    KObject* separator = nullptr;
     WdgButton* dcas[4] = {};
     WdgButton* mute_groups[4] = {};
     KObject* manage = nullptr;
@@ -143,6 +161,10 @@ void ei_build_left(ScrEditInputState* st, KObject* page);
 void ei_build_centre(ScrEditInputState* st, KObject* page);
 void ei_build_right(ScrEditInputState* st, KObject* page);
 void ei_build_focus(ScrEditInputState* st);
+// The VOL box and the fader strip, in column.
+void ei_build_vol(ScrEditInputState* st, KObject* column);
+// Makes the focus group of focus_codes and wires the strip.
+void ei_focus_start(ScrEditInputState* st);
 
 // Updates of this channel's widgets by code; false when the code shows nowhere.
 bool ei_left_param(ScrEditInputState* st, int code, uint16_t slot, uint16_t value);
