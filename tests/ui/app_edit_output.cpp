@@ -53,7 +53,7 @@ TEST_F(AppEditOutput, MainHidesGroupsAndCopyAndAuxShowsThem) {
     EXPECT_TRUE(run_until([&] { return group_member(KIND_DCA, 1, position_of(KIND_AUX, 0)); }, DEVICE_MS));
 }
 
-// SOLO lights from the bus's own solo code: 75 on main R, 74 elsewhere.
+// SOLO shows and writes the bus's own solo code: 75 on main R, 74 elsewhere.
 TEST_F(AppEditOutput, SoloFollowsItsOwnCodeOnMainRAndAux) {
     ASSERT_NO_FATAL_FAILURE(start_connected());
     struct Case {
@@ -73,6 +73,12 @@ TEST_F(AppEditOutput, SoloFollowsItsOwnCodeOnMainRAndAux) {
         sim().command(set_command(own, 0));
         ASSERT_TRUE(program_has(own, 0)) << c.channel;
         EXPECT_FALSE(st->strip->solo()->is_checked()) << c.channel;
+        // A tap writes the own slot; on the mains the other half of the pair is cleared.
+        click(st->strip->solo());
+        EXPECT_TRUE(solo_active(KIND_AUX, c.channel)) << c.channel;
+        EXPECT_TRUE(st->strip->solo()->is_checked()) << c.channel;
+        EXPECT_TRUE(device_has(own, dc_get(own))) << c.channel;
+        if (c.channel >= MAIN_L) EXPECT_EQ(dc_get(other), 0) << c.channel;
     }
 }
 
@@ -111,7 +117,13 @@ TEST_F(AppEditOutput, FocusedCellTakesTheSliderAndLiveValuesShow) {
     EXPECT_EQ(wdg_page_stack_visible(st->stack), st->pages[EI_COMP]);
     click(st->comp_cells[1]);  // THRESHOLD
     EXPECT_EQ(st->bound, aux(4, 72));
-    const float at = wdg_fader_get_value(st->strip->fader());
+    WdgFader* slider = st->strip->fader();
+    const uint16_t before = dc_get(aux(4, 72));
+    drag(slider, slider->knob_rect().center(), 60);
+    EXPECT_NE(dc_get(aux(4, 72)), before);
+    EXPECT_TRUE(device_has(aux(4, 72), dc_get(aux(4, 72))));
+    EXPECT_EQ(wdg_button_get_text(st->comp_cells[1]), val_format_slot(aux(4, 72)));
+    const float at = wdg_fader_get_value(slider);
     const uint16_t threshold = uint16_t(val_from_display(VAL_TYPE_COMP_THRESHOLD, -30));
     sim().command(set_command(aux(4, 72), threshold));
     ASSERT_TRUE(program_has(aux(4, 72), threshold));

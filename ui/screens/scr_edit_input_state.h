@@ -153,6 +153,8 @@ struct ScrEditInputState : ScrPageState {
 };
 
 bool ei_is_digi(const ScrEditInputState* st);
+// Asks for the DCA and mute group slots that the group buttons show.
+void ei_announce_groups();
 // This channel's slot of an input code (the left half for DIGI).
 uint16_t ei_slot(const ScrEditInputState* st, int code);
 

@@ -62,10 +62,7 @@ bool is_main(const ScrEditInputState* st) { return st->channel >= MAIN_L; }
 
 void announce_channel(const ScrEditInputState* st) {
     for (int code = CODE_FIRST; code <= CODE_LAST; ++code) dc_announce(ei_slot(st, code));
-    for (int d = 0; d < DCA_COUNT; ++d)
-        for (int code = CODE_DCA_MEMBERS; code <= 224; ++code) dc_announce(slot_of(KIND_DCA, d, code));
-    for (int g = 0; g < GROUP_COUNT; ++g)
-        for (int code = CODE_MUTE_GROUP_ON; code <= 230; ++code) dc_announce(slot_of(KIND_MUTE_GROUP, g, code));
+    ei_announce_groups();
 }
 
 void eo_set_param(KObject* page, int c) {
