@@ -64,8 +64,7 @@ void link_clicked(ScrEditInputState* st) {
 }
 
 void select_clicked(ScrEditInputState* st, bool param) {
-    const bool eq_first = st->kind != KIND_INPUT || ei_is_digi(st);
-    ei_show_detail(st, param ? (eq_first ? EI_EQ : EI_SOURCE) : EI_FADERS);
+    ei_show_detail(st, param ? ei_param_page(st) : EI_FADERS);
     ei_clear_focus(st);
     if (!param) ei_layout_faders(st);
     ei_check_select(st, param);
@@ -130,6 +129,11 @@ void build_manage(ScrEditInputState* st, KObject* row) {
 }
 
 }  // namespace
+
+int ei_param_page(const ScrEditInputState* st) {
+    if (st->kind == KIND_FX) return EI_EFFECT;
+    return st->kind != KIND_INPUT || ei_is_digi(st) ? EI_EQ : EI_SOURCE;
+}
 
 void ei_build_bottom(ScrEditInputState* st, KObject* column) {
     KObject* row = ei_box(column, LV_PCT(100), LV_PCT(17));

@@ -5,6 +5,7 @@
 
 #include "core/dc_store.h"
 #include "core/slot_address.h"
+#include "core/slot_info.h"
 #include "scr_edit_input_parts.h"
 #include "scr_edit_input_state.h"
 #include "scr_eq_follow.h"
@@ -134,9 +135,10 @@ void build_table(ScrEditInputState* st, KObject* page) {
     build_filters(st, table);
 }
 
-void show_cell(WdgFlatButton* cell, uint16_t slot) {
-    wdg_button_set_text(cell, val_format_slot(slot));
-    wdg_flat_button_set_progress(cell, val_slot_percent(slot));
+// By the code's own type: an FX bus's band slots have none in the slot table.
+void show_cell(WdgFlatButton* cell, int type, uint16_t value) {
+    wdg_button_set_text(cell, val_format(type, value));
+    wdg_flat_button_set_progress(cell, val_percent(type, value));
 }
 
 void show_filter(ScrEditInputState* st, int f, uint16_t value) {
@@ -167,9 +169,9 @@ bool ei_eq_param(ScrEditInputState* st, int code, uint16_t slot, uint16_t value)
     scr_eq_follow(st->eq, code, slot, value);
     if (code == c.hp_shape || code == c.lp_shape) show_filter(st, code == c.hp_shape ? 0 : 1, value);
     if (code == c.hp_shape + 1 || code == c.lp_shape + 1)
-        show_cell(st->filter_freq[code == c.hp_shape + 1 ? 0 : 1], slot);
+        show_cell(st->filter_freq[code == c.hp_shape + 1 ? 0 : 1], slot_type(slot), value);
     if (code < c.first_band) return true;
     const int band = (code - c.first_band) / 4, part = (code - c.first_band) % 4;
-    if (part >= 1) show_cell(st->bands[band][part - 1], slot);
+    if (part >= 1) show_cell(st->bands[band][part - 1], VAL_TYPE_EQ_FREQ + part - 1, value);
     return true;
 }

@@ -81,7 +81,22 @@ void build_bus_section(ScrEditInputState* st, KObject* top) {
     grow(st->phase);
 }
 
+// An FX bus: the button to its effect page.
+void build_effects_button(ScrEditInputState* st, KObject* top) {
+    st->effects_button = ei_button(top, "EFFECT\nTYPES", 0, false);
+    st->effects_button->set_size(-1, 80);
+    QObject::connect(st->effects_button, &KObject::shortClicked, st->page, [st] {
+        ei_show_detail(st, EI_EFFECT);
+        ei_clear_focus(st);
+        ei_check_select(st, true);
+    });
+}
+
 void build_section(ScrEditInputState* st, KObject* top) {
+    if (st->kind == KIND_FX) {
+        build_effects_button(st, top);
+        return;
+    }
     if (st->kind != KIND_INPUT) {
         build_bus_section(st, top);
         return;
@@ -126,6 +141,7 @@ void curve_look(G* g) {
 }
 
 void build_gate_panel(ScrEditInputState* st, KObject* column);
+void build_comp_panel(ScrEditInputState* st, KObject* column);
 
 void build_panels(ScrEditInputState* st, KObject* column) {
     st->eq_small = wdg_eq_graph_create(panel(st, column, 0, "PEQ"), nullptr, 0, nullptr, 0);
@@ -138,6 +154,10 @@ void build_panels(ScrEditInputState* st, KObject* column) {
     wdg_eq_graph_add_hp(st->eq_small, 23, 0);
     wdg_eq_graph_add_lp(st->eq_small, 16000, 0);
     if (st->kind == KIND_INPUT) build_gate_panel(st, column);
+    if (st->codes->comp_on >= 0) build_comp_panel(st, column);
+}
+
+void build_comp_panel(ScrEditInputState* st, KObject* column) {
     st->comp_small = wdg_dyn_graph_create(panel(st, column, 2, "COMP"), nullptr, 0, nullptr, 0);
     curve_look(st->comp_small);
     wdg_dyn_graph_set_compact(st->comp_small, true);
@@ -171,8 +191,9 @@ void hiz_clicked(ScrEditInputState* st) {
 }
 
 void connect_clicks(ScrEditInputState* st) {
-    QObject::connect(st->phase, &KObject::shortClicked, st->page,
-                     [st] { scr_toggle_on(ei_slot(st, st->codes->phase)); });
+    if (st->phase)
+        QObject::connect(st->phase, &KObject::shortClicked, st->page,
+                         [st] { scr_toggle_on(ei_slot(st, st->codes->phase)); });
     if (st->kind == KIND_INPUT) {
         QObject::connect(st->phantom, &KObject::shortClicked, st->page, [st] { phantom_clicked(st); });
         QObject::connect(st->hiz, &KObject::shortClicked, st->page, [st] { hiz_clicked(st); });

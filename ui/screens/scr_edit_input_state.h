@@ -23,7 +23,7 @@ class WdgParamTile;
 class WdgStrip;
 
 // Detail pages, in the order of the flip container.
-enum EiPage : int { EI_SOURCE, EI_EQ, EI_GATE, EI_COMP, EI_FADERS, EI_PHANTOM, EI_PAGE_COUNT };
+enum EiPage : int { EI_SOURCE, EI_EQ, EI_GATE, EI_COMP, EI_FADERS, EI_PHANTOM, EI_EFFECT, EI_PAGE_COUNT };
 
 constexpr int EI_SENDS = 12;  // AUX 1-8, FX 1-2, LEFT, RIGHT
 constexpr int EI_FADER_STRIPS = 8;
@@ -37,16 +37,19 @@ constexpr int EI_MAX_BANDS = 7;
 
 // The codes of the edited channel's kind that the shared pieces write and show.
 struct EiCodes {
-    int fader, on, solo, phase, delay;
+    int fader, on, solo, phase, delay;  // -1: the kind has none
     int eq_on, eq_last;         // RESET restores eq_on..eq_last
     int hp_shape, lp_shape;     // each followed by its frequency code
     int first_band, bands;      // band n: band code first_band + 4n, then FREQ, GAIN, Q
     int comp_on;
     int comp[5];                // GAIN, THRESHOLD, RATIO, ATTACK, RELEASE
+    int sends;                  // send boxes of the right column
 };
 
-constexpr EiCodes EI_INPUT_CODES = {12, 10, 23, 9, 28, 36, 61, 38, 40, 42, 4, 29, {35, 33, 30, 31, 32}};
-constexpr EiCodes EI_OUTPUT_CODES = {62, 64, 74, 63, 67, 77, 113, 79, 81, 83, 7, 68, {73, 72, 69, 70, 71}};
+constexpr EiCodes EI_INPUT_CODES = {12, 10, 23, 9, 28, 36, 61, 38, 40, 42, 4, 29, {35, 33, 30, 31, 32}, EI_SENDS};
+constexpr EiCodes EI_OUTPUT_CODES = {62, 64, 74, 63, 67, 77, 113, 79, 81, 83, 7, 68, {73, 72, 69, 70, 71}, 0};
+constexpr EiCodes EI_EFX_CODES = {171, 172, 183, -1, -1, 185, 210, 187, 189, 191, 4, -1, {-1, -1, -1, -1, -1}, 10};
+constexpr int EI_FX_TYPES = 16;
 
 struct EiFaderStrip {
     WdgStrip* strip = nullptr;
@@ -58,6 +61,7 @@ struct ScrEditInputState : ScrPageState {
     ~ScrEditInputState() override {
         wdg_select_group_destroy(focus);
         wdg_select_group_destroy(input_group);
+        wdg_select_group_destroy(fx_group);
     }
 
     KObject* page = nullptr;
@@ -128,6 +132,13 @@ struct ScrEditInputState : ScrPageState {
     KObject* fader_spacer = nullptr;
     uint8_t fader_map[POSITION_COUNT] = {};
 
+    // Effect page of an FX bus
+    WdgButton* effects_button = nullptr;  // EFFECT TYPES
+    WdgParamTile* fx_params[2] = {};
+    WdgButton* fx_types[EI_FX_TYPES] = {};
+    wdg_select_group* fx_group = nullptr;
+    int loaded_type = 0;  // the type just stored from a preset, until it shows
+
     // Bottom row under its separator line
     KObject* bottom = nullptr;
     KObject* separator = nullptr;
@@ -165,8 +176,8 @@ void ei_build_right(ScrEditInputState* st, KObject* page);
 void ei_build_focus(ScrEditInputState* st);
 // The VOL box and the fader strip, in column.
 void ei_build_vol(ScrEditInputState* st, KObject* column);
-// Makes the focus group of focus_codes and wires the strip.
-void ei_focus_start(ScrEditInputState* st);
+// The focus group of a bus editor: every value box and cell its codes have.
+void ei_build_bus_focus(ScrEditInputState* st);
 
 // Updates of this channel's widgets by code; false when the code shows nowhere.
 bool ei_left_param(ScrEditInputState* st, int code, uint16_t slot, uint16_t value);
@@ -182,12 +193,16 @@ void ei_show_send(ScrEditInputState* st, int send, uint16_t slot, uint16_t value
 // No box focused: the slider is the channel's fader again.
 void ei_clear_focus(ScrEditInputState* st);
 void ei_slider_follow(ScrEditInputState* st, uint16_t slot, uint16_t value);
+// Ranges the slider for the bound slot again (PARAM1 and PARAM2 after a new effect type).
+void ei_rebind(ScrEditInputState* st);
 void ei_encoder(ScrEditInputState* st, int index, int delta);
 // For DIGI: the right half's slot when the bound send comes from the right half.
 uint16_t ei_right_source(const ScrEditInputState* st, int code);
 
 // Detail pages.
 void ei_show_detail(ScrEditInputState* st, int page);
+// The page PARAM shows: an input's source, DIGI's and a bus's EQ, an FX bus's effect.
+int ei_param_page(const ScrEditInputState* st);
 // SELECT: checks PARAM (true) or FADER and unchecks the other.
 void ei_check_select(ScrEditInputState* st, bool param);
 void ei_layout_faders(ScrEditInputState* st);
@@ -211,6 +226,10 @@ KObject* ei_build_eq(ScrEditInputState* st, KObject* stack);
 KObject* ei_build_gate(ScrEditInputState* st, KObject* stack);
 KObject* ei_build_comp(ScrEditInputState* st, KObject* stack);
 KObject* ei_build_faders(ScrEditInputState* st, KObject* stack);
+KObject* ei_build_effect(ScrEditInputState* st, KObject* stack);
+// FX bus: the effect buttons' names, and the effect codes 211-213 shown.
+void ei_set_effect_names(ScrEditInputState* st);
+bool ei_effect_param(ScrEditInputState* st, int code, uint16_t value);
 void ei_build_bottom(ScrEditInputState* st, KObject* column);
 bool ei_eq_param(ScrEditInputState* st, int code, uint16_t slot, uint16_t value);
 bool ei_dyn_param(ScrEditInputState* st, int code, uint16_t slot, uint16_t value);

@@ -2,6 +2,7 @@
 
 #include "scr_brief_channel.h"
 #include "scr_brief_fader.h"
+#include "scr_edit_efx.h"
 #include "scr_edit_input.h"
 #include "scr_edit_output.h"
 #include "scr_page.h"
@@ -16,7 +17,6 @@ constexpr scr_page_desc empty(int id, const char* name) {
 }
 
 constexpr scr_page_desc empty_pages[] = {
-    empty(SCR_PAGE_EDIT_EFX, "edit_efx"),
     empty(SCR_PAGE_EDIT_DCA, "edit_dca"),
     empty(SCR_PAGE_PLAYER, "player"),
     empty(SCR_PAGE_SETTING, "setting"),
@@ -41,4 +41,5 @@ void scr_register_empty_pages() {
     scr_register_page(&scr_brief_fader_desc);
     scr_register_page(&scr_edit_input_desc);
     scr_register_page(&scr_edit_output_desc);
+    scr_register_page(&scr_edit_efx_desc);
 }
