@@ -27,11 +27,7 @@ uint16_t preset(int f, int n, int part) { return uint16_t(3085 + 5 * n + 161 * f
 
 class AppEditEfx : public AppEditorFixture {
 protected:
-    ScrEditInputState* open(int f) {
-        KObject* page = scr_open_editor(KIND_FX, f);
-        layout();
-        return scr_page_state<ScrEditInputState>(page);
-    }
+    ScrEditInputState* open(int c) { return open_editor(KIND_FX, c); }
     QString tile_title(const WdgParamTile* t) const { return t->title()->text(); }
 };
 
@@ -44,6 +40,9 @@ TEST_F(AppEditEfx, ChoosingATypeSendsItAndStoresItsPreset) {
     ScrEditInputState* st = open(1);
     ASSERT_NE(st, nullptr);
     EXPECT_EQ(st->kind, KIND_FX);
+    EXPECT_EQ(wdg_page_stack_visible(st->stack), st->pages[EI_EFFECT]);
+    click(st->panels[0]);
+    EXPECT_EQ(wdg_page_stack_visible(st->stack), st->pages[EI_EQ]);
     click(st->effects_button);
     EXPECT_EQ(wdg_page_stack_visible(st->stack), st->pages[EI_EFFECT]);
     EXPECT_EQ(wdg_button_get_text(st->fx_types[4]), QString("5. ") + val_fx_name(21));

@@ -41,12 +41,7 @@ uint16_t in(int c, int code) { return slot_of(KIND_INPUT, c, code); }
 
 class AppEditInput : public AppEditorFixture {
 protected:
-    // The editor of input c, opened as the program opens it.
-    ScrEditInputState* open(int c) {
-        KObject* page = scr_open_editor(KIND_INPUT, c);
-        layout();
-        return scr_page_state<ScrEditInputState>(page);
-    }
+    ScrEditInputState* open(int c) { return open_editor(KIND_INPUT, c); }
     static int shown_page(const ScrEditInputState* st) { return wdg_page_stack_visible_index(st->stack); }
 };
 

@@ -25,11 +25,7 @@ uint16_t aux(int c, int code) { return slot_of(KIND_AUX, c, code); }
 
 class AppEditOutput : public AppEditorFixture {
 protected:
-    ScrEditInputState* open(int c) {
-        KObject* page = scr_open_editor(KIND_AUX, c);
-        layout();
-        return scr_page_state<ScrEditInputState>(page);
-    }
+    ScrEditInputState* open(int c) { return open_editor(KIND_AUX, c); }
 };
 
 TEST_F(AppEditOutput, MainHidesGroupsAndCopyAndAuxShowsThem) {

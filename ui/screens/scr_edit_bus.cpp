@@ -47,7 +47,7 @@ ScrEditInputState* create(KObject* page, int kind, const EiCodes* codes) {
 }
 
 void eo_create(KObject* page, int) { create(page, KIND_AUX, &EI_OUTPUT_CODES); }
-void ef_create(KObject* page, int) { create(page, KIND_FX, &EI_EFX_CODES); }
+void ef_create(KObject* page, int) { ei_show_detail(create(page, KIND_FX, &EI_EFX_CODES), EI_EFFECT); }
 
 bool is_main(const ScrEditInputState* st) { return st->kind == KIND_AUX && st->channel >= MAIN_L; }
 
