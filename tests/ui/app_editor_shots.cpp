@@ -1,6 +1,7 @@
-// Pictures of the bus editors, in each language: AUX 3 with its EQ and
-// compressor pages, main L without its group row (shots/edit_output/), and
-// FX 2 with its effect and EQ pages (shots/edit_efx/).
+// Pictures of the bus editors and the DCA page, in each language: AUX 3 with
+// its EQ and compressor pages, main L without its group row (shots/edit_output/),
+// FX 2 with its effect and EQ pages (shots/edit_efx/), and DCA 2 with some
+// members and its fader view (shots/edit_dca/).
 #include <QString>
 #include <string>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "core/slot_address.h"
 #include "core/slot_info.h"
 #include "core/slots.h"
+#include "ui/screens/scr_edit_dca_state.h"
 #include "ui/screens/scr_edit_input_state.h"
 #include "ui/widgets/wdg_page_stack.h"
 #include "values/val_types.h"
@@ -39,7 +41,7 @@ std::vector<std::string> lively_options() {
     return o;
 }
 
-class EditBusShots : public AppFixture, public ::testing::WithParamInterface<const char*> {
+class EditorShots : public AppFixture, public ::testing::WithParamInterface<const char*> {
 protected:
     void shot(const char* editor, const std::string& name) {
         const std::string lang = std::string(GetParam()) == "zh-cn" ? "zh_cn" : "en";
@@ -52,7 +54,7 @@ protected:
     }
 };
 
-TEST_P(EditBusShots, EveryPageOfBothEditors) {
+TEST_P(EditorShots, BusEditorsAndDcaPage) {
     ASSERT_NO_FATAL_FAILURE(start({lively_options()}, GetParam()));
     ASSERT_NO_FATAL_FAILURE(connect_to(0));
     auto* st = scr_page_state<ScrEditInputState>(scr_open_editor(KIND_AUX, 2));
@@ -65,9 +67,17 @@ TEST_P(EditBusShots, EveryPageOfBothEditors) {
     ASSERT_NE(fx, nullptr);
     show(fx, EI_EFFECT, "edit_efx", "fx2_effect");
     show(fx, EI_EQ, "edit_efx", "fx2_eq");
+    auto* dca = scr_page_state<ScrEditDcaState>(scr_open_editor(KIND_DCA, 1));
+    ASSERT_NE(dca, nullptr);
+    for (int b : {2, 3, DCA_INPUT_BUTTONS + 1}) click(dca->channels[b]);
+    run_for(SETTLE_MS);
+    shot("edit_dca", "dca2_members");
+    click(dca->fader);
+    run_for(SETTLE_MS);
+    shot("edit_dca", "dca_faders");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, EditBusShots, ::testing::Values("en", "zh-cn"),
+INSTANTIATE_TEST_SUITE_P(Languages, EditorShots, ::testing::Values("en", "zh-cn"),
                          [](const auto& info) { return std::string(info.param) == "en" ? "en" : "zh_cn"; });
 
 }  // namespace
