@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "app_fixture.h"
+#include "app_editor_fixture.h"
 #include "core/channel_copy.h"
 #include "core/channel_links.h"
 #include "core/dc_store.h"
@@ -38,36 +38,14 @@
 
 namespace {
 
-constexpr int DEVICE_MS = 3000;
 constexpr int COPY_LAMP = 122;
 constexpr int PASTED_LAMP = 125;
 
-std::string set_command(uint16_t slot, unsigned value) {
-    return "set " + std::to_string(slot) + " " + std::to_string(value);
-}
 uint16_t in(int c, int code) { return slot_of(KIND_INPUT, c, code); }
 
-class AppEditInput : public AppFixture {
+class AppEditInput : public AppEditorFixture {
 protected:
-    void start_connected(const char* lang = "en") {
-        ASSERT_NO_FATAL_FAILURE(start({{}}, lang));
-        ASSERT_NO_FATAL_FAILURE(connect_to(0));
-    }
-    // The editor of input c, opened as the program opens it.
-    ScrEditInputState* open(int c) {
-        KObject* page = scr_open_editor(KIND_INPUT, c);
-        layout();
-        return scr_page_state<ScrEditInputState>(page);
-    }
-    // The program's store holds the value and the display's frame has shown it.
-    bool program_has(uint16_t slot, unsigned value) {
-        const bool held = run_until([&] { return dc_get(slot) == value; }, DEVICE_MS);
-        scr_param_frame_flush();
-        return held;
-    }
-    bool device_has(uint16_t slot, unsigned value) {
-        return run_until([&] { return sim().value(slot) == value; }, DEVICE_MS);
-    }
+    ScrEditInputState* open(int c) { return open_editor(KIND_INPUT, c); }
     static int shown_page(const ScrEditInputState* st) { return wdg_page_stack_visible_index(st->stack); }
 };
 

@@ -53,7 +53,7 @@ TEST_P(EditInputShots, EveryDetailPage) {
     for (int channel : {2, 24}) {
         auto* st = scr_page_state<ScrEditInputState>(scr_open_editor(KIND_INPUT, channel));
         ASSERT_NE(st, nullptr);
-        for (int page = 0; page < EI_PAGE_COUNT; ++page) {
+        for (int page = 0; page <= EI_PHANTOM; ++page) {
             if (channel == 24 && page == EI_SOURCE) continue;
             if (page == EI_FADERS)
                 click(st->fader_select);

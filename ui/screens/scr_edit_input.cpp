@@ -54,10 +54,7 @@ void ei_create(KObject* page, int) {
 void announce_channel(const ScrEditInputState* st) {
     for (int code = 0; code <= 61; ++code) dc_announce(ei_slot(st, code));
     if (ei_is_digi(st)) dc_announce(slot_of(KIND_INPUT, DIGI_RIGHT, 22));
-    for (int d = 0; d < DCA_COUNT; ++d)
-        for (int code = CODE_DCA_MEMBERS; code <= 224; ++code) dc_announce(slot_of(KIND_DCA, d, code));
-    for (int g = 0; g < GROUP_COUNT; ++g)
-        for (int code = CODE_MUTE_GROUP_ON; code <= 230; ++code) dc_announce(slot_of(KIND_MUTE_GROUP, g, code));
+    ei_announce_groups();
     for (uint16_t s = SLOT_DIGI_SEND_MODES; s <= SLOT_DIGI_MODES_LAST; ++s) dc_announce(s);
     dc_announce(SLOT_INPUT_LINKS);
     for (uint16_t s = SLOT_ROUTING_FIRST; s <= SLOT_ROUTING_LAST; ++s) dc_announce(s);
@@ -131,7 +128,7 @@ void ei_param_changed(KObject* page, uint16_t slot, uint16_t value, uint8_t) {
 void ei_channel_name(KObject* page, uint8_t, const char*) { ei_set_names(state_of(page)); }
 
 void meter_tick(ScrEditInputState* st) {
-    const MeterRef ref = meter_slot(KIND_INPUT, st->channel);
+    const MeterRef ref = meter_slot(st->kind, st->channel);
     if (ref.slot < 0) return;
     const bool online = sync_online();
     const uint16_t word = dc_get(uint16_t(ref.slot));
@@ -142,9 +139,16 @@ void meter_tick(ScrEditInputState* st) {
 
 }  // namespace
 
-bool ei_is_digi(const ScrEditInputState* st) { return st->channel >= DIGI_LEFT; }
+void ei_announce_groups() {
+    for (int d = 0; d < DCA_COUNT; ++d)
+        for (int code = CODE_DCA_MEMBERS; code <= 224; ++code) dc_announce(slot_of(KIND_DCA, d, code));
+    for (int g = 0; g < GROUP_COUNT; ++g)
+        for (int code = CODE_MUTE_GROUP_ON; code <= 230; ++code) dc_announce(slot_of(KIND_MUTE_GROUP, g, code));
+}
 
-uint16_t ei_slot(const ScrEditInputState* st, int code) { return slot_of(KIND_INPUT, st->channel, code); }
+bool ei_is_digi(const ScrEditInputState* st) { return st->kind == KIND_INPUT && st->channel >= DIGI_LEFT; }
+
+uint16_t ei_slot(const ScrEditInputState* st, int code) { return slot_of(st->kind, st->channel, code); }
 
 void ei_meters_start(ScrEditInputState* st) {
     if (st->meter_timer) return;

@@ -24,7 +24,7 @@ constexpr uint16_t SELECT_BG = 0x156C, SELECT_GRAD = 0x0286;
 constexpr int PAN_LEFT = 0, PAN_CENTRE = 100, PAN_RIGHT = 200;
 
 void set_membership(ScrEditInputState* st, int group_kind, int g, bool on) {
-    group_set_member(group_kind, g, position_of(KIND_INPUT, st->channel), on);
+    group_set_member(group_kind, g, position_of(st->kind, st->channel), on);
     if (ei_is_digi(st)) group_set_member(group_kind, g, position_of(KIND_INPUT, DIGI_RIGHT), on);
 }
 
@@ -64,7 +64,7 @@ void link_clicked(ScrEditInputState* st) {
 }
 
 void select_clicked(ScrEditInputState* st, bool param) {
-    ei_show_detail(st, param ? (ei_is_digi(st) ? EI_EQ : EI_SOURCE) : EI_FADERS);
+    ei_show_detail(st, param ? ei_param_page(st) : EI_FADERS);
     ei_clear_focus(st);
     if (!param) ei_layout_faders(st);
     ei_check_select(st, param);
@@ -130,8 +130,14 @@ void build_manage(ScrEditInputState* st, KObject* row) {
 
 }  // namespace
 
+int ei_param_page(const ScrEditInputState* st) {
+    if (st->kind == KIND_FX) return EI_EFFECT;
+    return st->kind != KIND_INPUT || ei_is_digi(st) ? EI_EQ : EI_SOURCE;
+}
+
 void ei_build_bottom(ScrEditInputState* st, KObject* column) {
     KObject* row = ei_box(column, LV_PCT(100), LV_PCT(17));
+    st->bottom = row;
     wdg_style_flex(row, KFLEX_ROW, KFLEX_SPACE_EVENLY, KFLEX_START, KFLEX_START, 0);
     row->style().set_text_font(16);
     group_column(st, row, "DCA GROUP", 32, st->dcas, KIND_DCA);
@@ -163,12 +169,12 @@ void ei_configure_bottom(ScrEditInputState* st) {
 }
 
 void ei_refresh_groups(ScrEditInputState* st) {
-    const int position = position_of(KIND_INPUT, st->channel);
+    const int position = position_of(st->kind, st->channel);
     for (int g = 0; g < 4; ++g) {
         st->dcas[g]->set_checked(group_member(KIND_DCA, g, position));
         st->mute_groups[g]->set_checked(group_member(KIND_MUTE_GROUP, g, position));
     }
-    ei_set_send_tags(st);
+    if (st->kind == KIND_INPUT) ei_set_send_tags(st);
 }
 
 void ei_links_changed(ScrEditInputState* st) {
@@ -182,23 +188,23 @@ void ei_links_changed(ScrEditInputState* st) {
 
 void ei_copy_command(ScrEditInputState* st) {
     const CopyModeSource held = copy_mode_get();
-    if (held.kind == KIND_INPUT && held.source == st->channel) {
+    if (held.kind == st->kind && held.source == st->channel) {
         copy_mode_cancel();
     } else if (ei_is_digi(st)) {
         copy_stereo_refused();
         copy_mode_cancel();
     } else {
-        copy_mode_start(KIND_INPUT, st->channel);
+        copy_mode_start(st->kind, st->channel);
     }
 }
 
 void ei_paste_command(ScrEditInputState* st) {
     const CopyModeSource held = copy_mode_get();
-    if (held.kind != KIND_INPUT || held.source == st->channel) return;
+    if (held.kind != st->kind || held.source == st->channel) return;
     if (ei_is_digi(st)) {
         copy_stereo_refused();
         copy_mode_cancel();
         return;
     }
-    copy_mode_paste(KIND_INPUT, st->channel);
+    copy_mode_paste(st->kind, st->channel);
 }

@@ -39,6 +39,14 @@ KObject* build_phantom(ScrEditInputState* st, KObject* stack) {
     return page;
 }
 
+// An input has all but the effect page; AUX and main their EQ and compressor;
+// an FX bus its effect page first, then its EQ.
+bool has_page(const ScrEditInputState* st, int page) {
+    if (st->kind == KIND_INPUT) return page != EI_EFFECT;
+    if (st->kind == KIND_FX) return page == EI_EFFECT || page == EI_EQ;
+    return page == EI_EQ || page == EI_COMP;
+}
+
 }  // namespace
 
 void ei_build_centre(ScrEditInputState* st, KObject* page) {
@@ -47,17 +55,22 @@ void ei_build_centre(ScrEditInputState* st, KObject* page) {
     st->stack = wdg_page_stack_create(column);
     st->stack->set_size(LV_PCT(100), -1);
     KObject* (*builders[])(ScrEditInputState*, KObject*) = {ei_build_source, ei_build_eq,     ei_build_gate,
-                                                            ei_build_comp,   ei_build_faders, build_phantom};
+                                                            ei_build_comp,   ei_build_faders, build_phantom,
+                                                            ei_build_effect};
     for (int i = 0; i < EI_PAGE_COUNT; ++i) {
+        if (!has_page(st, i)) continue;
         st->pages[i] = builders[i](st, st->stack);
         wdg_page_stack_add(st->stack, st->pages[i]);
     }
     KObject* line = ei_box(column, LV_PCT(95), 1);
+    st->separator = line;
     line->style().set_bg_color(0x630C).set_bg_opa(255);
     ei_build_bottom(st, column);
 }
 
-void ei_show_detail(ScrEditInputState* st, int page) { wdg_page_stack_show_index(st->stack, page); }
+void ei_show_detail(ScrEditInputState* st, int page) {
+    if (st->pages[page]) wdg_page_stack_show(st->stack, st->pages[page]);
+}
 
 void ei_check_select(ScrEditInputState* st, bool param) {
     st->param->set_checked(param);

@@ -23,7 +23,8 @@
 
 namespace {
 
-constexpr int CODE_GATE_ON = 2, CODE_COMP_ON = 29;
+constexpr int CODE_GATE_ON = 2;
+constexpr int COMP_GAIN = 0, COMP_THRESHOLD = 1, COMP_RATIO = 2;
 constexpr int SCHEME_GREEN = 3;
 
 // A white label over a 120 x 48 control.
@@ -54,8 +55,9 @@ void gate_dragged(ScrEditInputState* st) {
 }
 
 void comp_dragged(ScrEditInputState* st) {
-    write_changed(ei_slot(st, 33), VAL_TYPE_COMP_THRESHOLD, wdg_dyn_graph_get_threshold(st->comp));
-    write_changed(ei_slot(st, 30), VAL_TYPE_COMP_RATIO, wdg_dyn_graph_get_ratio(st->comp));
+    const int* codes = st->codes->comp;
+    write_changed(ei_slot(st, codes[COMP_THRESHOLD]), VAL_TYPE_COMP_THRESHOLD, wdg_dyn_graph_get_threshold(st->comp));
+    write_changed(ei_slot(st, codes[COMP_RATIO]), VAL_TYPE_COMP_RATIO, wdg_dyn_graph_get_ratio(st->comp));
 }
 
 KObject* detail_page(KObject* stack) {
@@ -140,28 +142,26 @@ bool gate_param(ScrEditInputState* st, int code, uint16_t slot, uint16_t value) 
 }
 
 bool comp_param(ScrEditInputState* st, int code, uint16_t slot, uint16_t value) {
-    const double d = val_to_display(slot_type(slot), value);
-    for (int i = 0; i < 5; ++i)
-        if (EI_COMP_CODES[i] == code) show_cell(st->comp_cells[i], slot, "%s");
-    switch (code) {
-        case CODE_COMP_ON:
-            show_on(st->comp_on, value);
-            return true;
-        case 30:
-            wdg_dyn_graph_set_ratio(st->comp_small, d);
-            wdg_dyn_graph_set_ratio(st->comp, d);
-            return true;
-        case 33:
-            wdg_dyn_graph_set_threshold(st->comp_small, d);
-            wdg_dyn_graph_set_threshold(st->comp, d);
-            return true;
-        case 35:
-            wdg_dyn_graph_set_gain(st->comp_small, d);
-            wdg_dyn_graph_set_gain(st->comp, d);
-            return true;
-        default:
-            return code == 31 || code == 32;
+    const EiCodes& c = *st->codes;
+    if (code == c.comp_on) {
+        show_on(st->comp_on, value);
+        return true;
     }
+    int cell = -1;
+    for (int i = 0; i < 5; ++i)
+        if (c.comp[i] == code) cell = i;
+    if (cell < 0) return false;
+    show_cell(st->comp_cells[cell], slot, "%s");
+    const double d = val_to_display(slot_type(slot), value);
+    void (*set)(WdgDynGraph*, double) = cell == COMP_RATIO       ? &wdg_dyn_graph_set_ratio
+                                        : cell == COMP_THRESHOLD ? &wdg_dyn_graph_set_threshold
+                                        : cell == COMP_GAIN      ? &wdg_dyn_graph_set_gain
+                                                                 : nullptr;
+    if (set) {
+        set(st->comp_small, d);
+        set(st->comp, d);
+    }
+    return true;
 }
 
 }  // namespace
@@ -194,7 +194,7 @@ KObject* ei_build_comp(ScrEditInputState* st, KObject* stack) {
     grid->style().set_pad_gap(12).set_text_font(16);
     KObject* on = labelled(grid, "COMPRESSOR");
     on->set_grid_cell(KGRID_START, 0, 1, KGRID_START, 0, 1);
-    st->comp_on = on_button(st, on, CODE_COMP_ON);
+    st->comp_on = on_button(st, on, st->codes->comp_on);
     static const char* const keys[] = {"GAIN", "THRESHOLD", "RATIO", "ATTACK", "RELEASE"};
     static const int cols[] = {1, 0, 1, 0, 1};
     static const int cell_rows[] = {0, 1, 1, 2, 2};
@@ -207,5 +207,5 @@ KObject* ei_build_comp(ScrEditInputState* st, KObject* stack) {
 }
 
 bool ei_dyn_param(ScrEditInputState* st, int code, uint16_t slot, uint16_t value) {
-    return gate_param(st, code, slot, value) || comp_param(st, code, slot, value);
+    return (st->kind == KIND_INPUT && gate_param(st, code, slot, value)) || comp_param(st, code, slot, value);
 }

@@ -5,6 +5,7 @@
 
 #include "core/dc_store.h"
 #include "core/slot_address.h"
+#include "core/slot_info.h"
 #include "scr_edit_input_parts.h"
 #include "scr_edit_input_state.h"
 #include "scr_eq_follow.h"
@@ -22,31 +23,31 @@
 
 namespace {
 
-constexpr int CODE_EQ_ON = 36;
-constexpr int CODE_EQ_LAST = 61;
-constexpr int FILTER_CODES[2] = {38, 40};
 constexpr uint16_t EQ_BLUE = 0x24BE;
 constexpr int SCHEME_RED = 1, SCHEME_GREEN = 3;
 
 void handle_moved(WdgEqGraph* graph, WdgEqHandle* h, void* user) {
     auto* st = static_cast<ScrEditInputState*>(user);
+    const EiCodes& c = *st->codes;
     if (h == wdg_eq_graph_get_hp(graph)) {
-        dc_set_notify(ei_slot(st, 39), uint16_t(val_from_display(VAL_TYPE_HPF_FREQ, wdg_eq_handle_get_freq(h))));
+        dc_set_notify(ei_slot(st, c.hp_shape + 1),
+                      uint16_t(val_from_display(VAL_TYPE_HPF_FREQ, wdg_eq_handle_get_freq(h))));
     } else if (h == wdg_eq_graph_get_lp(graph)) {
-        dc_set_notify(ei_slot(st, 41), uint16_t(val_from_display(VAL_TYPE_LPF_FREQ, wdg_eq_handle_get_freq(h))));
+        dc_set_notify(ei_slot(st, c.lp_shape + 1),
+                      uint16_t(val_from_display(VAL_TYPE_LPF_FREQ, wdg_eq_handle_get_freq(h))));
     } else {
-        for (int n = 1; n <= 4; ++n) {
-            if (h != wdg_eq_graph_get_band(graph, n - 1)) continue;
-            dc_set_notify(ei_slot(st, 39 + 4 * n),
-                          uint16_t(val_from_display(VAL_TYPE_EQ_FREQ, wdg_eq_handle_get_freq(h))));
-            dc_set_notify(ei_slot(st, 40 + 4 * n),
+        for (int n = 0; n < c.bands; ++n) {
+            if (h != wdg_eq_graph_get_band(graph, n)) continue;
+            const int freq = c.first_band + 4 * n + 1;
+            dc_set_notify(ei_slot(st, freq), uint16_t(val_from_display(VAL_TYPE_EQ_FREQ, wdg_eq_handle_get_freq(h))));
+            dc_set_notify(ei_slot(st, freq + 1),
                           uint16_t(val_from_display(VAL_TYPE_EQ_GAIN, wdg_eq_handle_get_gain(h))));
         }
     }
 }
 
 void reset_eq(ScrEditInputState* st) {
-    for (int code = CODE_EQ_ON; code <= CODE_EQ_LAST; ++code) {
+    for (int code = st->codes->eq_on; code <= st->codes->eq_last; ++code) {
         const uint16_t slot = ei_slot(st, code);
         dc_set_notify(slot, dc_default(slot));
     }
@@ -61,7 +62,7 @@ void build_graph_row(ScrEditInputState* st, KObject* page) {
     st->eq->style().set_text_font(16);
     wdg_eq_graph_set_curve_color(st->eq, EQ_BLUE);
     wdg_eq_graph_set_fill_opa(st->eq, 153);
-    for (int b = 0; b < 4; ++b) wdg_eq_graph_add_band(st->eq, 400, 0, 1);
+    for (int b = 0; b < st->codes->bands; ++b) wdg_eq_graph_add_band(st->eq, 400, 0, 1);
     wdg_eq_graph_add_hp(st->eq, 23, 0);
     wdg_eq_graph_add_lp(st->eq, 16000, 0);
     wdg_eq_graph_set_callback(st->eq, &handle_moved, st);
@@ -71,7 +72,7 @@ void build_graph_row(ScrEditInputState* st, KObject* page) {
     st->reset = ei_button(side, "RESET", SCHEME_RED, false);
     for (WdgButton* b : {st->bypass, st->reset}) b->set_size(LV_PCT(100), LV_PCT(23));
     QObject::connect(st->bypass, &KObject::shortClicked, st->page,
-                     [st] { dc_set_notify(ei_slot(st, CODE_EQ_ON), st->bypass->is_checked() ? 0 : 1); });
+                     [st] { dc_set_notify(ei_slot(st, st->codes->eq_on), st->bypass->is_checked() ? 0 : 1); });
     QObject::connect(st->reset, &KObject::shortClicked, st->page, [st] { reset_eq(st); });
 }
 
@@ -92,7 +93,7 @@ void build_filters(ScrEditInputState* st, KObject* table) {
         st->filter_freq[f] = place(ei_cell(table, "400Hz", 30), col, 1);
         st->filter[f] = place(ei_button(table, "BUTTER\nWORTH", 0, false), col, 2);
         st->slope[f] = place(ei_button(table, "12dB", 0, false), col, 3);
-        const uint16_t code = uint16_t(FILTER_CODES[f]);
+        const int code = f ? st->codes->lp_shape : st->codes->hp_shape;
         QObject::connect(st->filter[f], &KObject::shortClicked, st->page,
                          [st, code] { val_step_and_store(ei_slot(st, code), 1, 0); });
         QObject::connect(st->slope[f], &KObject::shortClicked, st->page,
@@ -100,31 +101,44 @@ void build_filters(ScrEditInputState* st, KObject* table) {
     }
 }
 
+// Four bands are named; seven are numbered.
+void band_header(KObject* table, int bands, int b) {
+    static const char* const names[] = {"LOW", "L MID", "H MID", "HIGH"};
+    static const char* const numbers[] = {"1", "2", "3", "4", "5", "6", "7"};
+    header(table, bands == 4 ? names[b] : numbers[b], 5 + b, 0);
+}
+
 void build_table(ScrEditInputState* st, KObject* page) {
-    static const int columns[] = {KGRID_CONTENT, KGRID_FR(1), KGRID_FR(1), 12,          KGRID_CONTENT,
-                                  KGRID_FR(1),   KGRID_FR(1), KGRID_FR(1), KGRID_FR(1), KGRID_TEMPLATE_LAST};
+    const int bands = st->codes->bands;
+    // The grid keeps a pointer to its tracks: one table per band count.
+    static int columns[2][6 + EI_MAX_BANDS];
+    int* tracks = columns[bands == 4 ? 0 : 1];
+    const int head[] = {KGRID_CONTENT, KGRID_FR(1), KGRID_FR(1), 12, KGRID_CONTENT};
+    for (int i = 0; i < 5; ++i) tracks[i] = head[i];
+    for (int b = 0; b < bands; ++b) tracks[5 + b] = KGRID_FR(1);
+    tracks[5 + bands] = KGRID_TEMPLATE_LAST;
     static const int rows[] = {KGRID_CONTENT, KGRID_FR(1), KGRID_FR(1), KGRID_FR(1), KGRID_TEMPLATE_LAST};
     KObject* table = ei_box(page, LV_PCT(96), LV_PCT(50));
     table->style().set_pad_ver(16).set_pad_gap(4).set_text_font(16);
-    table->set_grid(columns, rows);
+    table->set_grid(tracks, rows);
     header(table, "HP", 1, 0);
     header(table, "LP", 2, 0);
-    static const char* const bands[] = {"LOW", "L MID", "H MID", "HIGH"};
-    for (int b = 0; b < 4; ++b) header(table, bands[b], 5 + b, 0);
+    for (int b = 0; b < bands; ++b) band_header(table, bands, b);
     static const char* const left_rows[] = {"FREQ", "FILTER", "SLOPE"};
     static const char* const right_rows[] = {"FREQ", "GAIN", "Q"};
     static const char* const initial[] = {"400Hz", "0.0dB", "1.00"};
     for (int r = 0; r < 3; ++r) {
         header(table, left_rows[r], 0, 1 + r);
         header(table, right_rows[r], 4, 1 + r);
-        for (int b = 0; b < 4; ++b) st->bands[b][r] = place(ei_cell(table, initial[r], 30), 5 + b, 1 + r);
+        for (int b = 0; b < bands; ++b) st->bands[b][r] = place(ei_cell(table, initial[r], 30), 5 + b, 1 + r);
     }
     build_filters(st, table);
 }
 
-void show_cell(WdgFlatButton* cell, uint16_t slot) {
-    wdg_button_set_text(cell, val_format_slot(slot));
-    wdg_flat_button_set_progress(cell, val_slot_percent(slot));
+// By the code's own type: an FX bus's band slots have none in the slot table.
+void show_cell(WdgFlatButton* cell, int type, uint16_t value) {
+    wdg_button_set_text(cell, val_format(type, value));
+    wdg_flat_button_set_progress(cell, val_percent(type, value));
 }
 
 void show_filter(ScrEditInputState* st, int f, uint16_t value) {
@@ -144,18 +158,20 @@ KObject* ei_build_eq(ScrEditInputState* st, KObject* stack) {
 }
 
 bool ei_eq_param(ScrEditInputState* st, int code, uint16_t slot, uint16_t value) {
-    if (code < CODE_EQ_ON || code > 57) return false;
-    if (code == CODE_EQ_ON) {
+    const EiCodes& c = *st->codes;
+    if (code < c.eq_on || code >= c.first_band + 4 * c.bands) return false;
+    if (code == c.eq_on) {
         st->bypass->set_checked(value == 0);
         return true;
     }
     // The graph's held handle keeps its place until release by itself.
     scr_eq_follow(st->eq_small, code, slot, value);
     scr_eq_follow(st->eq, code, slot, value);
-    if (code == 38 || code == 40) show_filter(st, code == 38 ? 0 : 1, value);
-    if (code == 39 || code == 41) show_cell(st->filter_freq[code == 39 ? 0 : 1], slot);
-    const int band = eq_band_of_code(code);
-    const int part = (code - 42) % 4;
-    if (band >= 0 && part >= 1) show_cell(st->bands[band][part - 1], slot);
+    if (code == c.hp_shape || code == c.lp_shape) show_filter(st, code == c.hp_shape ? 0 : 1, value);
+    if (code == c.hp_shape + 1 || code == c.lp_shape + 1)
+        show_cell(st->filter_freq[code == c.hp_shape + 1 ? 0 : 1], slot_type(slot), value);
+    if (code < c.first_band) return true;
+    const int band = (code - c.first_band) / 4, part = (code - c.first_band) % 4;
+    if (part >= 1) show_cell(st->bands[band][part - 1], VAL_TYPE_EQ_FREQ + part - 1, value);
     return true;
 }

@@ -1,5 +1,7 @@
 // The editor's focus group and the one shared slider: what the focused box
 // binds, how the slider shows and writes it, and encoder 0.
+#include <cmath>
+
 #include "core/channel_links.h"
 #include "core/dc_store.h"
 #include "core/level_bits.h"
@@ -12,6 +14,7 @@
 #include "ui/widgets/wdg_flat_button.h"
 #include "ui/widgets/wdg_param_tile.h"
 #include "ui/widgets/wdg_strip.h"
+#include "values/fx_catalogue.h"
 #include "values/val_grids.h"
 #include "values/val_position.h"
 #include "values/val_step.h"
@@ -40,9 +43,17 @@ uint16_t slot_of_focus(const ScrEditInputState* st, int code) {
 }
 
 // Grid types and the delay slide along their value table; others by position.
-void range_for(WdgFader* f, int code, int type) {
-    if (code == CODE_IN_FADER) {
+// Effect parameters slide along their step index, up to the stored type's count.
+bool fx_param_type(int type) { return type == VAL_TYPE_FX_PARAM1 || type == VAL_TYPE_FX_PARAM2; }
+
+void range_for(const ScrEditInputState* st, WdgFader* f, int code, int type) {
+    if (code == st->codes->fader) {
         wdg_fader_set_table(f, nullptr, 0);
+        return;
+    }
+    if (fx_param_type(type)) {
+        const int fx_type = val_fx_type_of_slot(st->bound);
+        wdg_fader_set_range(f, 0, type == VAL_TYPE_FX_PARAM1 ? val_fx_param1_max(fx_type) : 100);
         return;
     }
     if (code == EI_CODE_REC_LEVEL || code == EI_CODE_PLAY_LEVEL) {
@@ -51,7 +62,7 @@ void range_for(WdgFader* f, int code, int type) {
     }
     const float* table = nullptr;
     int count = 0;
-    if (type == VAL_TYPE_IN_DELAY)
+    if (type == VAL_TYPE_IN_DELAY || type == VAL_TYPE_OUT_DELAY)
         table = val_delay_grid(&count);
     else
         count = val_grid_of_type(type, &table);
@@ -66,14 +77,14 @@ void range_for(WdgFader* f, int code, int type) {
 void bind(ScrEditInputState* st, int code) {
     st->bound = slot_of_focus(st, code);
     if (st->bound == EI_UNBOUND) return;
-    range_for(st->strip->fader(), code, slot_type(st->bound));
+    range_for(st, st->strip->fader(), code, slot_type(st->bound));
     const uint16_t right = ei_right_source(st, code);
     dc_announce(right != EI_UNBOUND ? right : st->bound);
 }
 
 void focus_changed(wdg_select_group* group, KObject* member) {
     auto* st = static_cast<ScrEditInputState*>(wdg_select_group_get_user_data(group));
-    st->lr_box->hide();
+    if (st->lr_box) st->lr_box->hide();
     st->bound = EI_UNBOUND;
     for (const auto& [obj, code] : st->focus_codes) {
         if (obj != member) continue;
@@ -93,6 +104,7 @@ void focus_changed(wdg_select_group* group, KObject* member) {
 uint16_t slider_stored(const ScrEditInputState* st) {
     const WdgFader* f = st->strip->fader();
     const int type = slot_type(st->bound);
+    if (fx_param_type(type)) return uint16_t(std::lround(wdg_fader_get_value(f)));
     double display = wdg_fader_get_value(f);
     if (wdg_fader_get_mode(f) == 1) display = val_position_to_display(type, wdg_fader_get_int(f));
     uint16_t v = uint16_t(val_from_display(type, display));
@@ -110,11 +122,20 @@ void slider_moved(ScrEditInputState* st) {
 void strip_event(WdgStripBase*, int code, void* user) {
     auto* st = static_cast<ScrEditInputState*>(user);
     if (code == WDG_STRIP_FADER) slider_moved(st);
-    if (code == WDG_STRIP_MUTE) scr_toggle_on(ei_slot(st, CODE_IN_ON));
-    if (code == WDG_STRIP_SOLO) solo_set(KIND_INPUT, st->channel, st->strip->solo()->is_checked());
+    if (code == WDG_STRIP_MUTE) scr_toggle_on(ei_slot(st, st->codes->on));
+    if (code == WDG_STRIP_SOLO) solo_set(st->kind, st->channel, st->strip->solo()->is_checked());
 }
 
 void add(ScrEditInputState* st, KObject* obj, int code) { st->focus_codes.emplace_back(obj, code); }
+
+void start_focus(ScrEditInputState* st) {
+    std::vector<KObject*> members;
+    for (const auto& fc : st->focus_codes) members.push_back(fc.first);
+    st->focus = wdg_select_group_create(members.data(), int(members.size()));
+    wdg_select_group_set_user_data(st->focus, st);
+    wdg_select_group_set_callback(st->focus, &focus_changed);
+    wdg_strip_set_callback(st->strip, &strip_event, st);
+}
 
 }  // namespace
 
@@ -135,25 +156,45 @@ void ei_build_focus(ScrEditInputState* st) {
     add(st, st->sends[11], 22);
     for (int b = 0; b < 4; ++b)
         for (int p = 0; p < 3; ++p) add(st, st->bands[b][p], 43 + 4 * b + p);
-    for (int i = 0; i < 5; ++i) add(st, st->comp_cells[i], EI_COMP_CODES[i]);
-    std::vector<KObject*> members;
-    for (const auto& fc : st->focus_codes) members.push_back(fc.first);
-    st->focus = wdg_select_group_create(members.data(), int(members.size()));
-    wdg_select_group_set_user_data(st->focus, st);
-    wdg_select_group_set_callback(st->focus, &focus_changed);
-    wdg_strip_set_callback(st->strip, &strip_event, st);
+    for (int i = 0; i < 5; ++i) add(st, st->comp_cells[i], st->codes->comp[i]);
+    start_focus(st);
 }
+
+void ei_build_bus_focus(ScrEditInputState* st) {
+    const EiCodes& c = *st->codes;
+    add(st, st->vol, c.fader);
+    if (c.delay >= 0) add(st, st->delay, c.delay);
+    for (int p = 0; p < 2; ++p)
+        if (st->fx_params[p]) add(st, st->fx_params[p], 212 + p);
+    add(st, st->filter_freq[0], c.hp_shape + 1);
+    add(st, st->filter_freq[1], c.lp_shape + 1);
+    for (int i = 0; i < c.sends; ++i) add(st, st->sends[i], 173 + i);
+    // An FX bus's band slots have no value type to slide along: shown only.
+    if (st->kind != KIND_FX)
+        for (int b = 0; b < c.bands; ++b)
+            for (int p = 0; p < 3; ++p) add(st, st->bands[b][p], c.first_band + 4 * b + 1 + p);
+    if (c.comp_on >= 0)
+        for (int i = 0; i < 5; ++i) add(st, st->comp_cells[i], c.comp[i]);
+    start_focus(st);
+}
+
+void ei_rebind(ScrEditInputState* st) {
+    if (st->bound != EI_UNBOUND) bind(st, slot_code(st->bound));
+}
+
 
 void ei_clear_focus(ScrEditInputState* st) {
     wdg_select_group_select(st->focus, nullptr);
-    st->lr_box->hide();
-    bind(st, CODE_IN_FADER);
+    if (st->lr_box) st->lr_box->hide();
+    bind(st, st->codes->fader);
 }
 
 void ei_slider_follow(ScrEditInputState* st, uint16_t slot, uint16_t value) {
     WdgFader* f = st->strip->fader();
     const int type = slot_type(slot);
-    if (wdg_fader_get_mode(f) == 1)
+    if (fx_param_type(type))
+        wdg_fader_set_value(f, float(value));
+    else if (wdg_fader_get_mode(f) == 1)
         wdg_fader_set_value(f, float(val_position(type, value)));
     else
         wdg_fader_set_value(f, float(val_to_display(type, value)));

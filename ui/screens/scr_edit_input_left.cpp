@@ -69,7 +69,38 @@ void build_pan(ScrEditInputState* st, KObject* row) {
     st->pan_sides[1] = ei_label(group, "R", 14);
 }
 
+// A bus: DELAY over PHASE.
+void build_bus_section(ScrEditInputState* st, KObject* top) {
+    KObject* rows = ei_box(top, -1, LV_PCT(100));
+    wdg_style_flex(rows, KFLEX_COLUMN, 0, 0, 0, 4);
+    st->delay = ei_tile(row_of(rows), "DELAY", "0ms");
+    st->phase = ei_tile(row_of(rows), "PHASE", "");
+    st->phase_image = wdg_image_create(st->phase->value_box(), QString::fromUtf8(PHASE_NEGATIVE));
+    st->phase_image->center();
+    grow(st->delay);
+    grow(st->phase);
+}
+
+// An FX bus: the button to its effect page.
+void build_effects_button(ScrEditInputState* st, KObject* top) {
+    st->effects_button = ei_button(top, "EFFECT\nTYPES", 0, false);
+    st->effects_button->set_size(-1, 80);
+    QObject::connect(st->effects_button, &KObject::shortClicked, st->page, [st] {
+        ei_show_detail(st, EI_EFFECT);
+        ei_clear_focus(st);
+        ei_check_select(st, true);
+    });
+}
+
 void build_section(ScrEditInputState* st, KObject* top) {
+    if (st->kind == KIND_FX) {
+        build_effects_button(st, top);
+        return;
+    }
+    if (st->kind != KIND_INPUT) {
+        build_bus_section(st, top);
+        return;
+    }
     KObject* rows = ei_box(top, -1, LV_PCT(100));
     wdg_style_flex(rows, KFLEX_COLUMN, 0, 0, 0, 4);
     KObject* r1 = row_of(rows);
@@ -109,6 +140,9 @@ void curve_look(G* g) {
     g->style().set_bg_color(0x0000).set_bg_opa(255).set_radius(0);
 }
 
+void build_gate_panel(ScrEditInputState* st, KObject* column);
+void build_comp_panel(ScrEditInputState* st, KObject* column);
+
 void build_panels(ScrEditInputState* st, KObject* column) {
     st->eq_small = wdg_eq_graph_create(panel(st, column, 0, "PEQ"), nullptr, 0, nullptr, 0);
     curve_look(st->eq_small);
@@ -116,9 +150,22 @@ void build_panels(ScrEditInputState* st, KObject* column) {
     wdg_eq_graph_set_compact(st->eq_small, true);
     wdg_eq_graph_set_curve_color(st->eq_small, EQ_BLUE);
     wdg_eq_graph_set_fill_opa(st->eq_small, 127);
-    for (int b = 0; b < 4; ++b) wdg_eq_graph_add_band(st->eq_small, 400, 0, 1);
+    for (int b = 0; b < st->codes->bands; ++b) wdg_eq_graph_add_band(st->eq_small, 400, 0, 1);
     wdg_eq_graph_add_hp(st->eq_small, 23, 0);
     wdg_eq_graph_add_lp(st->eq_small, 16000, 0);
+    if (st->kind == KIND_INPUT) build_gate_panel(st, column);
+    if (st->codes->comp_on >= 0) build_comp_panel(st, column);
+}
+
+void build_comp_panel(ScrEditInputState* st, KObject* column) {
+    st->comp_small = wdg_dyn_graph_create(panel(st, column, 2, "COMP"), nullptr, 0, nullptr, 0);
+    curve_look(st->comp_small);
+    wdg_dyn_graph_set_compact(st->comp_small, true);
+    wdg_dyn_graph_set_trace_color(st->comp_small, 0xFFE0);
+    wdg_dyn_graph_set_interactive(st->comp_small, false);
+}
+
+void build_gate_panel(ScrEditInputState* st, KObject* column) {
     st->gate_small = wdg_env_graph_create(panel(st, column, 1, "GATE"), nullptr, 0, nullptr, 0);
     curve_look(st->gate_small);
     wdg_env_graph_set_compact(st->gate_small, true);
@@ -126,11 +173,6 @@ void build_panels(ScrEditInputState* st, KObject* column) {
     wdg_env_graph_set_attack(st->gate_small, 80);
     wdg_env_graph_set_hold(st->gate_small, 2300);
     wdg_env_graph_set_release(st->gate_small, 1500);
-    st->comp_small = wdg_dyn_graph_create(panel(st, column, 2, "COMP"), nullptr, 0, nullptr, 0);
-    curve_look(st->comp_small);
-    wdg_dyn_graph_set_compact(st->comp_small, true);
-    wdg_dyn_graph_set_trace_color(st->comp_small, 0xFFE0);
-    wdg_dyn_graph_set_interactive(st->comp_small, false);
 }
 
 void phantom_clicked(ScrEditInputState* st) {
@@ -149,12 +191,17 @@ void hiz_clicked(ScrEditInputState* st) {
 }
 
 void connect_clicks(ScrEditInputState* st) {
-    QObject::connect(st->phantom, &KObject::shortClicked, st->page, [st] { phantom_clicked(st); });
-    QObject::connect(st->phase, &KObject::shortClicked, st->page, [st] { scr_toggle_on(ei_slot(st, 9)); });
-    QObject::connect(st->hiz, &KObject::shortClicked, st->page, [st] { hiz_clicked(st); });
+    if (st->phase)
+        QObject::connect(st->phase, &KObject::shortClicked, st->page,
+                         [st] { scr_toggle_on(ei_slot(st, st->codes->phase)); });
+    if (st->kind == KIND_INPUT) {
+        QObject::connect(st->phantom, &KObject::shortClicked, st->page, [st] { phantom_clicked(st); });
+        QObject::connect(st->hiz, &KObject::shortClicked, st->page, [st] { hiz_clicked(st); });
+    }
     static constexpr int targets[3] = {EI_EQ, EI_GATE, EI_COMP};
     for (int i = 0; i < 3; ++i)
-        QObject::connect(st->panels[i], &KObject::shortClicked, st->page, [st, i] {
+        if (st->panels[i])
+            QObject::connect(st->panels[i], &KObject::shortClicked, st->page, [st, i] {
             ei_show_detail(st, targets[i]);
             ei_clear_focus(st);
             ei_check_select(st, true);
@@ -172,13 +219,22 @@ void ei_build_left(ScrEditInputState* st, KObject* page) {
     wdg_style_flex(meters, 0, 0, 0, 0, 6);
     meters->style().set_pad_hor(4);
     st->meters[0] = make_meter(meters);
-    st->meters[1] = make_meter(meters);
+    if (st->kind == KIND_INPUT) st->meters[1] = make_meter(meters);
     build_section(st, top);
     build_panels(st, column);
     connect_clicks(st);
 }
 
 bool ei_left_param(ScrEditInputState* st, int code, uint16_t slot, uint16_t value) {
+    if (code == st->codes->phase) {
+        st->phase_image->set_picture(QString::fromUtf8(value ? PHASE_POSITIVE : PHASE_NEGATIVE));
+        return true;
+    }
+    if (code == st->codes->delay) {
+        wdg_param_tile_set_value(st->delay, val_format_slot(slot));
+        return true;
+    }
+    if (st->kind != KIND_INPUT) return false;
     switch (code) {
         case 0:
             st->hiz->set_checked(value & 1);
@@ -189,14 +245,8 @@ bool ei_left_param(ScrEditInputState* st, int code, uint16_t slot, uint16_t valu
         case 8:
             wdg_param_tile_set_value(st->gain, val_format_slot(slot));
             return true;
-        case 9:
-            st->phase_image->set_picture(QString::fromUtf8(value ? PHASE_POSITIVE : PHASE_NEGATIVE));
-            return true;
         case CODE_IN_PAN:
             wdg_pan_bar_set_value(st->pan_bar, int(value) - 100);
-            return true;
-        case 28:
-            wdg_param_tile_set_value(st->delay, val_format_slot(slot));
             return true;
         default:
             return false;

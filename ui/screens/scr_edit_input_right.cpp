@@ -23,18 +23,26 @@ namespace {
 
 constexpr int SEND_FX = 8, SEND_LEFT = 10;
 
-// Input code of send box i.
-int send_code(int i) { return i < SEND_FX ? 13 + i : i < SEND_LEFT ? 25 + i - SEND_FX : 21 + i - SEND_LEFT; }
+constexpr int FX_SEND_FIRST = 173;  // AUX 1-8, main L, main R
+
+// The code of send box i: an input's sends, or an FX bus's in a row.
+int send_code(const ScrEditInputState* st, int i) {
+    if (st->kind == KIND_FX) return FX_SEND_FIRST + i;
+    return i < SEND_FX ? 13 + i : i < SEND_LEFT ? 25 + i - SEND_FX : 21 + i - SEND_LEFT;
+}
 
 // The AUX-kind or FX channel whose name titles send box i.
-void send_channel(int i, int* kind, int* channel) {
-    *kind = i >= SEND_FX && i < SEND_LEFT ? KIND_FX : KIND_AUX;
-    *channel = i < SEND_FX ? i : i < SEND_LEFT ? i - SEND_FX : MAIN_L + i - SEND_LEFT;
+void send_channel(const ScrEditInputState* st, int i, int* kind, int* channel) {
+    const bool fx = st->kind == KIND_INPUT && i >= SEND_FX && i < SEND_LEFT;
+    *kind = fx ? KIND_FX : KIND_AUX;
+    *channel = i < SEND_FX ? i : st->kind == KIND_FX ? MAIN_L + i - SEND_FX
+                               : i < SEND_LEFT      ? i - SEND_FX
+                                                    : MAIN_L + i - SEND_LEFT;
 }
 
 void send_long_pressed(ScrEditInputState* st, int i) {
-    uint16_t slot = ei_slot(st, send_code(i));
-    if (ei_right_source(st, send_code(i)) != EI_UNBOUND) slot = ei_right_source(st, send_code(i));
+    uint16_t slot = ei_slot(st, send_code(st, i));
+    if (ei_right_source(st, send_code(st, i)) != EI_UNBOUND) slot = ei_right_source(st, send_code(st, i));
     dc_set_notify(slot, uint16_t(dc_get(slot) ^ LEVEL_PRE_BIT));
 }
 
@@ -44,15 +52,15 @@ void lr_clicked(ScrEditInputState* st) {
         if (st->focus->selected == st->sends[i]) send = i;
     if (send < 0 || !ei_is_digi(st)) return;
     const bool l = st->lr[0]->is_checked(), r = st->lr[1]->is_checked();
-    const uint16_t right = ei_right_source(st, send_code(send));
-    const uint16_t value = dc_get(right != EI_UNBOUND ? right : ei_slot(st, send_code(send)));
+    const uint16_t right = ei_right_source(st, send_code(st, send));
+    const uint16_t value = dc_get(right != EI_UNBOUND ? right : ei_slot(st, send_code(st, send)));
     digi_send_mode_set(DIGI_LEFT, send, l && r ? 3 : l ? 1 : r ? 2 : 0);
-    dc_set_notify(ei_slot(st, send_code(send)), value);
+    dc_set_notify(ei_slot(st, send_code(st, send)), value);
 }
 
 void build_sends(ScrEditInputState* st, KObject* column) {
     KObject* row = nullptr;
-    for (int i = 0; i < EI_SENDS; ++i) {
+    for (int i = 0; i < st->codes->sends; ++i) {
         if (i % 2 == 0) {
             row = ei_box(column, LV_PCT(100), -1);
             row->set_max_height(90);
@@ -80,10 +88,8 @@ void build_lr(ScrEditInputState* st, KObject* page) {
 
 }  // namespace
 
-void ei_build_right(ScrEditInputState* st, KObject* page) {
-    KObject* column = ei_box(page, 240, LV_PCT(100));
-    wdg_style_flex(column, 0, 0, 0, 0, 4);
-    KObject* vol_column = ei_box(column, 80, LV_PCT(100));
+void ei_build_vol(ScrEditInputState* st, KObject* page) {
+    KObject* vol_column = ei_box(page, 80, LV_PCT(100));
     wdg_style_flex(vol_column, KFLEX_COLUMN, 0, 0, 0, 4);
     st->vol = ei_tile(vol_column, "VOL", "0.0dB");
     st->vol->set_size(LV_PCT(100), 56);
@@ -97,11 +103,17 @@ void ei_build_right(ScrEditInputState* st, KObject* page) {
     wdg_button_set_text(st->strip->solo(), i18n_text("SOLO"));
     wdg_fader_set_knob(st->strip->fader(), QStringLiteral("res/common/img_slider_normal.png"));
     st->strip->fader()->style().set_text_font(14);
+    QObject::connect(st->vol, &KObject::longPressed, st->page, [st] { ei_rename(st); });
+}
+
+void ei_build_right(ScrEditInputState* st, KObject* page) {
+    KObject* column = ei_box(page, 240, LV_PCT(100));
+    wdg_style_flex(column, 0, 0, 0, 0, 4);
+    ei_build_vol(st, column);
     KObject* sends = ei_box(column, -1, LV_PCT(100));
     wdg_style_flex(sends, KFLEX_COLUMN, 0, 0, 0, 4);
     build_sends(st, sends);
     build_lr(st, page);
-    QObject::connect(st->vol, &KObject::longPressed, st->page, [st] { ei_rename(st); });
 }
 
 void ei_show_send(ScrEditInputState* st, int send, uint16_t slot, uint16_t value) {
@@ -110,15 +122,15 @@ void ei_show_send(ScrEditInputState* st, int send, uint16_t slot, uint16_t value
 }
 
 bool ei_right_param(ScrEditInputState* st, int code, uint16_t slot, uint16_t value) {
-    if (code == CODE_IN_ON) {
+    if (code == st->codes->on) {
         wdg_strip_set_mute(st->strip, value == 0);
-    } else if (code == CODE_IN_FADER) {
+    } else if (code == st->codes->fader) {
         wdg_param_tile_set_value(st->vol, val_format_slot(slot));
-    } else if (code == CODE_IN_SOLO) {
-        wdg_strip_set_solo(st->strip, solo_active(KIND_INPUT, st->channel));
+    } else if (slot == solo_slot(st->kind, st->channel)) {
+        wdg_strip_set_solo(st->strip, solo_active(st->kind, st->channel));
     } else {
-        for (int i = 0; i < EI_SENDS; ++i)
-            if (send_code(i) == code) {
+        for (int i = 0; i < st->codes->sends; ++i)
+            if (send_code(st, i) == code) {
                 if (ei_right_source(st, code) == EI_UNBOUND) ei_show_send(st, i, slot, value);
                 return true;
             }
@@ -128,9 +140,9 @@ bool ei_right_param(ScrEditInputState* st, int code, uint16_t slot, uint16_t val
 }
 
 void ei_set_send_titles(ScrEditInputState* st) {
-    for (int i = 0; i < EI_SENDS; ++i) {
+    for (int i = 0; i < st->codes->sends; ++i) {
         int kind = 0, channel = 0;
-        send_channel(i, &kind, &channel);
+        send_channel(st, i, &kind, &channel);
         wdg_param_tile_set_title(st->sends[i], channel_display_name(kind, channel));
     }
 }

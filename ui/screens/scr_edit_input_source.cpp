@@ -123,7 +123,7 @@ void build_rows(ScrEditInputState* st, KObject* page) {
 
 void renamed(KObject*, int position, uint8_t, void* user, const char* text) {
     auto* st = static_cast<ScrEditInputState*>(user);
-    const std::string name = *text ? text : channel_default_name(KIND_INPUT, st->channel);
+    const std::string name = *text ? text : channel_default_name(st->kind, st->channel);
     dc_set_channel_name(position, name.c_str());
     scr_forward_channel_name(scr_root(), uint8_t(position), name.c_str());
 }
@@ -148,8 +148,8 @@ KObject* ei_build_source(ScrEditInputState* st, KObject* stack) {
 }
 
 void ei_rename(ScrEditInputState* st) {
-    const std::string text = channel_display_name(KIND_INPUT, st->channel);
-    scr_text_entry_open(&renamed, nullptr, st->vol->title(), position_of(KIND_INPUT, st->channel), SCR_ENTRY_RENAME, st,
+    const std::string text = channel_display_name(st->kind, st->channel);
+    scr_text_entry_open(&renamed, nullptr, st->vol->title(), position_of(st->kind, st->channel), SCR_ENTRY_RENAME, st,
                         text.c_str());
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/slot_address.h"
+#include "core/slots.h"
 #include "scr_pager.h"
 #include "ui/widgets/wdg_select_group.h"
 
@@ -22,7 +23,7 @@ class WdgParamTile;
 class WdgStrip;
 
 // Detail pages, in the order of the flip container.
-enum EiPage : int { EI_SOURCE, EI_EQ, EI_GATE, EI_COMP, EI_FADERS, EI_PHANTOM, EI_PAGE_COUNT };
+enum EiPage : int { EI_SOURCE, EI_EQ, EI_GATE, EI_COMP, EI_FADERS, EI_PHANTOM, EI_EFFECT, EI_PAGE_COUNT };
 
 constexpr int EI_SENDS = 12;  // AUX 1-8, FX 1-2, LEFT, RIGHT
 constexpr int EI_FADER_STRIPS = 8;
@@ -32,7 +33,23 @@ constexpr int EI_CODE_REC_LEVEL = -1;
 constexpr int EI_CODE_PLAY_LEVEL = -2;
 
 constexpr int EI_GATE_CODES[4] = {3, 5, 6, 7};          // THRESHOLD, ATTACK, DECAY, HOLD
-constexpr int EI_COMP_CODES[5] = {35, 33, 30, 31, 32};  // GAIN, THRESHOLD, RATIO, ATTACK, RELEASE
+constexpr int EI_MAX_BANDS = 7;
+
+// The codes of the edited channel's kind that the shared pieces write and show.
+struct EiCodes {
+    int fader, on, solo, phase, delay;  // -1: the kind has none
+    int eq_on, eq_last;         // RESET restores eq_on..eq_last
+    int hp_shape, lp_shape;     // each followed by its frequency code
+    int first_band, bands;      // band n: band code first_band + 4n, then FREQ, GAIN, Q
+    int comp_on;
+    int comp[5];                // GAIN, THRESHOLD, RATIO, ATTACK, RELEASE
+    int sends;                  // send boxes of the right column
+};
+
+constexpr EiCodes EI_INPUT_CODES = {12, 10, 23, 9, 28, 36, 61, 38, 40, 42, 4, 29, {35, 33, 30, 31, 32}, EI_SENDS};
+constexpr EiCodes EI_OUTPUT_CODES = {62, 64, 74, 63, 67, 77, 113, 79, 81, 83, 7, 68, {73, 72, 69, 70, 71}, 0};
+constexpr EiCodes EI_EFX_CODES = {171, 172, 183, -1, -1, 185, 210, 187, 189, 191, 4, -1, {-1, -1, -1, -1, -1}, 10};
+constexpr int EI_FX_TYPES = 16;
 
 struct EiFaderStrip {
     WdgStrip* strip = nullptr;
@@ -44,10 +61,13 @@ struct ScrEditInputState : ScrPageState {
     ~ScrEditInputState() override {
         wdg_select_group_destroy(focus);
         wdg_select_group_destroy(input_group);
+        wdg_select_group_destroy(fx_group);
     }
 
     KObject* page = nullptr;
-    int channel = 0;  // 0..23, or 24 for DIGI
+    int kind = KIND_INPUT;
+    const EiCodes* codes = &EI_INPUT_CODES;
+    int channel = 0;  // 0..23, or 24 for DIGI; AUX 0..7, main L/R 8, 9
 
     // Left column
     WdgMeter* meters[2] = {};
@@ -97,7 +117,7 @@ struct ScrEditInputState : ScrPageState {
     WdgFlatButton* filter_freq[2] = {};  // HP, LP
     WdgButton* filter[2] = {};
     WdgButton* slope[2] = {};
-    WdgFlatButton* bands[4][3] = {};  // FREQ, GAIN, Q per band
+    WdgFlatButton* bands[EI_MAX_BANDS][3] = {};  // FREQ, GAIN, Q per band
 
     // Gate and compressor details
     WdgEnvGraph* gate = nullptr;
@@ -112,7 +132,16 @@ struct ScrEditInputState : ScrPageState {
     KObject* fader_spacer = nullptr;
     uint8_t fader_map[POSITION_COUNT] = {};
 
-    // Bottom row
+    // Effect page of an FX bus
+    WdgButton* effects_button = nullptr;  // EFFECT TYPES
+    WdgParamTile* fx_params[2] = {};
+    WdgButton* fx_types[EI_FX_TYPES] = {};
+    wdg_select_group* fx_group = nullptr;
+    int loaded_type = 0;  // the type just stored from a preset, until it shows
+
+    // Bottom row under its separator line
+    KObject* bottom = nullptr;
+    KObject* separator = nullptr;
     WdgButton* dcas[4] = {};
     WdgButton* mute_groups[4] = {};
     KObject* manage = nullptr;
@@ -135,6 +164,8 @@ struct ScrEditInputState : ScrPageState {
 };
 
 bool ei_is_digi(const ScrEditInputState* st);
+// Asks for the DCA and mute group slots that the group buttons show.
+void ei_announce_groups();
 // This channel's slot of an input code (the left half for DIGI).
 uint16_t ei_slot(const ScrEditInputState* st, int code);
 
@@ -143,6 +174,10 @@ void ei_build_left(ScrEditInputState* st, KObject* page);
 void ei_build_centre(ScrEditInputState* st, KObject* page);
 void ei_build_right(ScrEditInputState* st, KObject* page);
 void ei_build_focus(ScrEditInputState* st);
+// The VOL box and the fader strip, in column.
+void ei_build_vol(ScrEditInputState* st, KObject* column);
+// The focus group of a bus editor: every value box and cell its codes have.
+void ei_build_bus_focus(ScrEditInputState* st);
 
 // Updates of this channel's widgets by code; false when the code shows nowhere.
 bool ei_left_param(ScrEditInputState* st, int code, uint16_t slot, uint16_t value);
@@ -158,12 +193,16 @@ void ei_show_send(ScrEditInputState* st, int send, uint16_t slot, uint16_t value
 // No box focused: the slider is the channel's fader again.
 void ei_clear_focus(ScrEditInputState* st);
 void ei_slider_follow(ScrEditInputState* st, uint16_t slot, uint16_t value);
+// Ranges the slider for the bound slot again (PARAM1 and PARAM2 after a new effect type).
+void ei_rebind(ScrEditInputState* st);
 void ei_encoder(ScrEditInputState* st, int index, int delta);
 // For DIGI: the right half's slot when the bound send comes from the right half.
 uint16_t ei_right_source(const ScrEditInputState* st, int code);
 
 // Detail pages.
 void ei_show_detail(ScrEditInputState* st, int page);
+// The page PARAM shows: an input's source, DIGI's and a bus's EQ, an FX bus's effect.
+int ei_param_page(const ScrEditInputState* st);
 // SELECT: checks PARAM (true) or FADER and unchecks the other.
 void ei_check_select(ScrEditInputState* st, bool param);
 void ei_layout_faders(ScrEditInputState* st);
@@ -187,6 +226,10 @@ KObject* ei_build_eq(ScrEditInputState* st, KObject* stack);
 KObject* ei_build_gate(ScrEditInputState* st, KObject* stack);
 KObject* ei_build_comp(ScrEditInputState* st, KObject* stack);
 KObject* ei_build_faders(ScrEditInputState* st, KObject* stack);
+KObject* ei_build_effect(ScrEditInputState* st, KObject* stack);
+// FX bus: the effect buttons' names, and the effect codes 211-213 shown.
+void ei_set_effect_names(ScrEditInputState* st);
+bool ei_effect_param(ScrEditInputState* st, int code, uint16_t value);
 void ei_build_bottom(ScrEditInputState* st, KObject* column);
 bool ei_eq_param(ScrEditInputState* st, int code, uint16_t slot, uint16_t value);
 bool ei_dyn_param(ScrEditInputState* st, int code, uint16_t slot, uint16_t value);

@@ -2,7 +2,10 @@
 
 #include "scr_brief_channel.h"
 #include "scr_brief_fader.h"
+#include "scr_edit_dca.h"
+#include "scr_edit_efx.h"
 #include "scr_edit_input.h"
+#include "scr_edit_output.h"
 #include "scr_page.h"
 
 namespace {
@@ -15,9 +18,6 @@ constexpr scr_page_desc empty(int id, const char* name) {
 }
 
 constexpr scr_page_desc empty_pages[] = {
-    empty(SCR_PAGE_EDIT_EFX, "edit_efx"),
-    empty(SCR_PAGE_EDIT_OUTPUT, "edit_output"),
-    empty(SCR_PAGE_EDIT_DCA, "edit_dca"),
     empty(SCR_PAGE_PLAYER, "player"),
     empty(SCR_PAGE_SETTING, "setting"),
     empty(SCR_PAGE_SET_SCENE, "set_scene"),
@@ -40,4 +40,7 @@ void scr_register_empty_pages() {
     scr_register_page(&scr_brief_channel_desc);
     scr_register_page(&scr_brief_fader_desc);
     scr_register_page(&scr_edit_input_desc);
+    scr_register_page(&scr_edit_output_desc);
+    scr_register_page(&scr_edit_efx_desc);
+    scr_register_page(&scr_edit_dca_desc);
 }

@@ -1,9 +1,10 @@
-// The input editor in the program started in this process (offscreen, the
+// The channel editors in the program started in this process (offscreen, the
 // device list closed, the store at its defaults):
-// - BM_EditorFirstShow: the editor's first show, built, laid out and painted;
-// - BM_EditorSetParam: the editor re-targeted to another input and laid out
-//   (one frame is 16 ms);
-// - BM_EditorFrame: a paint of the whole display showing the editor, the
+// - BM_EditorFirstShow/<kind>: the input (1), FX (2) or AUX and main (3)
+//   editor's first show, built, laid out and painted;
+// - BM_EditorSetParam/<kind>: that editor re-targeted to another channel and
+//   laid out (one frame is 16 ms);
+// - BM_EditorFrame: a paint of the whole display showing the input editor, the
 //   worst case of the frame that follows (Qt repaints only what changed);
 // - BM_EqHandleDrag: a drag of 100 pointer moves on an EQ band handle, each
 //   writing its slots; per_move_ms is the cost of one move (goal 2 ms).
@@ -61,16 +62,21 @@ void frame(AppWindow& app) {
     benchmark::DoNotOptimize(shot.constBits());
 }
 
-ScrEditInputState* open_input(int channel) {
-    return scr_page_state<ScrEditInputState>(scr_open_editor(KIND_INPUT, channel));
+ScrEditInputState* open_editor(int kind, int channel) {
+    return scr_page_state<ScrEditInputState>(scr_open_editor(kind, channel));
 }
 
+ScrEditInputState* open_input(int channel) { return open_editor(KIND_INPUT, channel); }
+
+int channels_of(int kind) { return kind == KIND_INPUT ? INPUT_COUNT : kind == KIND_FX ? FX_COUNT : AUX_COUNT; }
+
 void BM_EditorFirstShow(benchmark::State& state) {
+    const int kind = int(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         AppWindow app = start_program();
         state.ResumeTiming();
-        ScrEditInputState* st = open_input(0);
+        ScrEditInputState* st = open_editor(kind, 0);
         frame(app);
         state.PauseTiming();
         if (!st) state.SkipWithError("the editor did not open");
@@ -78,21 +84,27 @@ void BM_EditorFirstShow(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_EditorFirstShow)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditorFirstShow)
+    ->Arg(KIND_INPUT)
+    ->Arg(KIND_FX)
+    ->Arg(KIND_AUX)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_EditorSetParam(benchmark::State& state) {
+    const int kind = int(state.range(0));
     AppWindow app = start_program();
-    open_input(0);
+    open_editor(kind, 0);
     frame(app);
     int channel = 0;
     for (auto _ : state) {
-        channel = (channel + 1) % INPUT_COUNT;
-        open_input(channel);
+        channel = (channel + 1) % channels_of(kind);
+        open_editor(kind, channel);
         kobject_update_layout(app.window->display());
     }
     close_program(app);
 }
-BENCHMARK(BM_EditorSetParam)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditorSetParam)->Arg(KIND_INPUT)->Arg(KIND_FX)->Arg(KIND_AUX)->Unit(benchmark::kMillisecond);
 
 void BM_EditorFrame(benchmark::State& state) {
     AppWindow app = start_program();
