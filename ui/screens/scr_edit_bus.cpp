@@ -1,6 +1,5 @@
 // The bus editors, AUX and main (edit_output) and FX (edit_efx): the input
 // editor's pieces under the bus's own codes.
-#include <QTimer>
 
 #include "core/channel_names.h"
 #include "core/dc_store.h"
@@ -8,28 +7,17 @@
 #include "scr_edit_efx.h"
 #include "scr_edit_input_state.h"
 #include "scr_edit_output.h"
-#include "ui/kit/wdg_style.h"
 #include "ui/widgets/wdg_button.h"
 #include "ui/widgets/wdg_param_tile.h"
 
 namespace {
 
-constexpr int REFRESH_MS = 50;
 constexpr int FX_BAND_FIRST = 191, FX_BAND_LAST = 206;
 
 ScrEditInputState* state_of(KObject* page) { return scr_page_state<ScrEditInputState>(page); }
 
 ScrEditInputState* create(KObject* page, int kind, const EiCodes* codes) {
-    auto* host = static_cast<ScrPageHost*>(page);
-    auto* st = new ScrEditInputState;
-    host->state.reset(st);
-    st->page = page;
-    st->kind = kind;
-    st->codes = codes;
-    wdg_style_flex(page, 0, 0, 0, 0, 4);
-    page->style().set_pad_all(0);
-    ei_build_left(st, page);
-    ei_build_centre(st, page);
+    ScrEditInputState* st = ei_create_state(page, kind, codes);
     if (codes->sends)
         ei_build_right(st, page);
     else
@@ -39,10 +27,6 @@ ScrEditInputState* create(KObject* page, int kind, const EiCodes* codes) {
     st->fader_select->hide();
     st->manage_parts[0]->hide();
     st->manage_parts[3]->hide();
-    st->group_timer = new QTimer(page);
-    st->group_timer->setSingleShot(true);
-    st->group_timer->setInterval(REFRESH_MS);
-    QObject::connect(st->group_timer, &QTimer::timeout, page, [st] { ei_refresh_groups(st); });
     return st;
 }
 

@@ -37,17 +37,9 @@ QTimer* one_shot(KObject* page, void (*fn)(ScrEditInputState*), ScrEditInputStat
 }
 
 void ei_create(KObject* page, int) {
-    auto* host = static_cast<ScrPageHost*>(page);
-    auto* st = new ScrEditInputState;
-    host->state.reset(st);
-    st->page = page;
-    wdg_style_flex(page, 0, 0, 0, 0, 4);
-    page->style().set_pad_all(0);
-    ei_build_left(st, page);
-    ei_build_centre(st, page);
+    ScrEditInputState* st = ei_create_state(page, KIND_INPUT, &EI_INPUT_CODES);
     ei_build_right(st, page);
     ei_build_focus(st);
-    st->group_timer = one_shot(page, &ei_refresh_groups, st);
     st->routing_timer = one_shot(page, &ei_refresh_routing, st);
 }
 
@@ -144,6 +136,21 @@ void ei_announce_groups() {
         for (int code = CODE_DCA_MEMBERS; code <= 224; ++code) dc_announce(slot_of(KIND_DCA, d, code));
     for (int g = 0; g < GROUP_COUNT; ++g)
         for (int code = CODE_MUTE_GROUP_ON; code <= 230; ++code) dc_announce(slot_of(KIND_MUTE_GROUP, g, code));
+}
+
+ScrEditInputState* ei_create_state(KObject* page, int kind, const EiCodes* codes) {
+    auto* host = static_cast<ScrPageHost*>(page);
+    auto* st = new ScrEditInputState;
+    host->state.reset(st);
+    st->page = page;
+    st->kind = kind;
+    st->codes = codes;
+    wdg_style_flex(page, 0, 0, 0, 0, 4);
+    page->style().set_pad_all(0);
+    ei_build_left(st, page);
+    ei_build_centre(st, page);
+    st->group_timer = one_shot(page, &ei_refresh_groups, st);
+    return st;
 }
 
 bool ei_is_digi(const ScrEditInputState* st) { return st->kind == KIND_INPUT && st->channel >= DIGI_LEFT; }

@@ -169,6 +169,10 @@ void ei_announce_groups();
 // This channel's slot of an input code (the left half for DIGI).
 uint16_t ei_slot(const ScrEditInputState* st, int code);
 
+// The state of an editor page of kind with its codes: the row frame, the left
+// and centre columns and the group refresh timer. The right column follows.
+ScrEditInputState* ei_create_state(KObject* page, int kind, const EiCodes* codes);
+
 // Builders, called by create in this order.
 void ei_build_left(ScrEditInputState* st, KObject* page);
 void ei_build_centre(ScrEditInputState* st, KObject* page);
