@@ -57,6 +57,11 @@ TEST_F(AppEditInput, EveryWayInShowsTheChannelsOwnSections) {
     auto* st = scr_page_state<ScrEditInputState>(app_page_in(edit, SCR_PAGE_EDIT_INPUT));
     ASSERT_NE(st, nullptr);
     EXPECT_EQ(st->channel, 1);
+    // It opens on the input source selection alone.
+    int pages_shown = 0;
+    for (KObject* p : st->pages) pages_shown += p && p->isVisible();
+    EXPECT_EQ(pages_shown, 1);
+    EXPECT_EQ(shown_page(st), EI_SOURCE);
     // The surface's SELECT key of strip 1 (layer 1: input 1) re-targets it.
     EXPECT_EQ(sim().command("key 1"), "ok");
     ASSERT_TRUE(run_until([&] { return st->channel == 0; }, DEVICE_MS));

@@ -62,6 +62,8 @@ void ei_build_centre(ScrEditInputState* st, KObject* page) {
         st->pages[i] = builders[i](st, st->stack);
         wdg_page_stack_add(st->stack, st->pages[i]);
     }
+    // A new page joins the stack shown: only the first stays so.
+    wdg_page_stack_show_index(st->stack, 0);
     KObject* line = ei_box(column, LV_PCT(95), 1);
     st->separator = line;
     line->style().set_bg_color(0x630C).set_bg_opa(255);
