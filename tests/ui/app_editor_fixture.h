@@ -33,7 +33,10 @@ protected:
         scr_param_frame_flush();
         return held;
     }
+    // The device holds the value and has confirmed it to the program: a change
+    // made elsewhere after this no longer meets a pending write of the slot.
     bool device_has(uint16_t slot, unsigned value) {
-        return run_until([&] { return sim().value(slot) == value; }, DEVICE_MS);
+        return run_until([&] { return sim().value(slot) == value && !dc_pending_writes().pending(slot); },
+                         DEVICE_MS);
     }
 };
