@@ -390,6 +390,9 @@ TEST_F(AppEditInput, DigiSendsChooseTheirSourceHalves) {
     ASSERT_NE(st->sends[0]->tag(), nullptr);
     EXPECT_EQ(st->sends[0]->tag()->text(), "R");
     const uint16_t right = in(DIGI_RIGHT, 13);
+    // The mode change wrote the right half: a device change meeting that write
+    // while it is unconfirmed would lose to it.
+    ASSERT_TRUE(run_until([] { return !dc_pending_writes().any(); }, DEVICE_MS));
     sim().command(set_command(right, 1000));
     ASSERT_TRUE(program_has(right, 1000));
     EXPECT_EQ(st->sends[0]->value()->text(), val_format_slot(right));
