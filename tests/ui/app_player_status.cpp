@@ -71,6 +71,7 @@ TEST_F(PlayerFixture, OnlyATotalOtherThanTheScannedCountStartsAScan) {
     play_info(120, 0, 1, 1);
     EXPECT_TRUE(media_scanning());
     EXPECT_FALSE(st()->scan_counter->isHidden());
+    EXPECT_EQ(text_of(st()->scan_total_label), QStringLiteral("120"));
     ASSERT_TRUE(run_until([] { return !media_scanning(); }, SCAN_MS));
     EXPECT_EQ(st()->scanned, 118);
     EXPECT_EQ(wdg_list_count(st()->folders), 2);

@@ -177,6 +177,7 @@ void scr_player_register_media() {
 void player_scan_begin(ScrPlayerState* st) {
     st->scan_blocked = true;
     player_refresh(st);
+    for (KLabel* l : {st->total_label, st->scan_total_label}) l->set_text(QString::number(st->total));
     media_scan_start();
     st->scan_counter->show();
     st->spin_timer.start(SPIN_MS);
