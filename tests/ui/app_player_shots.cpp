@@ -33,11 +33,16 @@ TEST_P(PlayerShots, EverySourcePage) {
     click(st()->back);
     shot("folders");
 
-    const char* const sources[] = {"player", "recorder", "bluetooth", "coax"};
+    // Each shown once the device reports its mode.
+    const struct {
+        const char* name;
+        int mode;
+    } sources[] = {{"player", 2}, {"recorder", 5}, {"bluetooth", 6}, {"coax", 10}};
     for (int i = 1; i < 4; ++i) {
         ASSERT_NO_FATAL_FAILURE(choose_source(i));
-        ASSERT_TRUE(run_until([i] { return shown_source() == i; }, STATUS_MS));
-        shot(sources[i]);
+        const int mode = sources[i].mode;
+        ASSERT_TRUE(run_until([i, mode] { return shown_source() == i && media_mode() == mode; }, STATUS_MS));
+        shot(sources[i].name);
     }
 }
 

@@ -165,7 +165,7 @@ void build_right(ScrPlayerState* st, KObject* parent) {
     KObject* right = column(parent, LV_PCT(37), LV_PCT(100), 10, KFLEX_SPACE_EVENLY);
     right->style().set_bg_color(LIST_BG).set_bg_opa(255).set_radius(6).set_pad_all(10);
     st->disc = wdg_disc_create(right);
-    st->disc->set_size(240, 240);
+    st->disc->set_size(300, 244);  // the body and the arm swung onto it
     fraction(right, 44, 20, &st->current_label, &st->total_label);
     st->format = label(right, "MP3", 16);
     st->format->style().set_bg_color(BADGE_BG).set_bg_opa(255).set_radius(PILL).set_pad_hor(12).set_pad_ver(2);
@@ -194,7 +194,6 @@ KObject* panel(KObject* stack, int gap) {
 
 KObject* build_recorder(ScrPlayerState* st, KObject* stack) {
     KObject* box = panel(stack, 24);
-    wdg_image_create(box, QStringLiteral("0:res/media/img_record_small.png"));
     label(box, i18n_text("Ready"), 24);
     st->rec_time = label(box, "00:00", 32);
     st->rec_button = wdg_button_create(box);
