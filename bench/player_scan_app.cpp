@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "bench_program_main.h"
+#include "bench_run_until.h"
 #include "core/sync.h"
 #include "media/media.h"
 #include "program_close.h"
@@ -40,16 +41,7 @@ char* program_argv[] = {program_name, nullptr};
 std::string sim_address;
 
 bool run_until(const std::function<bool()>& done, int ms = WAIT_MS) {
-    if (done()) return true;
-    QEventLoop loop;
-    QTimer look;
-    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
-        if (done()) loop.quit();
-    });
-    look.start(5);
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-    return done();
+    return bench_run_until(done, ms);
 }
 
 double heap_mb() { return double(mallinfo2().uordblks) / (1024.0 * 1024.0); }

@@ -150,15 +150,15 @@ void build_middle(ScrPlayerState* st, KObject* parent) {
     build_lists(st, middle);
 }
 
-void build_transport(ScrPlayerState* st, KObject* parent) {
+// Previous, play and next on their band; previous and next step the device.
+void build_transport(ScrPlayerState* st, KObject* parent, WdgImage** prev, WdgImage** play, WdgImage** next) {
     KObject* transport = row(parent, LV_PCT(100), 80, 0, KFLEX_SPACE_EVENLY);
     transport->style().set_bg_color(TRANSPORT_BG).set_bg_opa(255).set_radius(6);
-    st->prev = tap_image(transport, "0:res/media/png_icon_prev_song.png");
-    st->play = tap_image(transport, "0:res/media/png_icon_play.png");
-    st->next = tap_image(transport, "0:res/media/png_icon_next_song.png");
-    on_click(st, st->prev, [] { media_previous(); });
-    on_click(st, st->play, [st] { player_play_clicked(st); });
-    on_click(st, st->next, [] { media_next(); });
+    *prev = tap_image(transport, "0:res/media/png_icon_prev_song.png");
+    *play = tap_image(transport, "0:res/media/png_icon_play.png");
+    *next = tap_image(transport, "0:res/media/png_icon_next_song.png");
+    on_click(st, *prev, [] { media_previous(); });
+    on_click(st, *next, [] { media_next(); });
 }
 
 void build_right(ScrPlayerState* st, KObject* parent) {
@@ -174,7 +174,8 @@ void build_right(ScrPlayerState* st, KObject* parent) {
     st->time_total = label(times, "00:00", 20);
     st->progress = wdg_bar_create(right, 0x2DBE);
     st->progress->set_size(LV_PCT(100), 8);
-    build_transport(st, right);
+    build_transport(st, right, &st->prev, &st->play, &st->next);
+    on_click(st, st->play, [st] { player_play_clicked(st); });
 }
 
 KObject* build_player(ScrPlayerState* st, KObject* stack) {
@@ -208,14 +209,8 @@ KObject* build_bluetooth(ScrPlayerState* st, KObject* stack) {
     KObject* box = panel(stack, 24);
     st->bt_status = label(box, i18n_text("Disconnected"), 24);
     wdg_image_create(box, QStringLiteral("0:res/media/img_bluetooth.png"));
-    KObject* transport = row(box, LV_PCT(100), 80, 0, KFLEX_SPACE_EVENLY);
-    transport->style().set_bg_color(TRANSPORT_BG).set_bg_opa(255).set_radius(6);
-    st->bt_prev = tap_image(transport, "0:res/media/png_icon_prev_song.png");
-    st->bt_play = tap_image(transport, "0:res/media/png_icon_play.png");
-    st->bt_next = tap_image(transport, "0:res/media/png_icon_next_song.png");
-    on_click(st, st->bt_prev, [] { media_previous(); });
+    build_transport(st, box, &st->bt_prev, &st->bt_play, &st->bt_next);
     on_click(st, st->bt_play, [] { media_bt_play_pause(); });
-    on_click(st, st->bt_next, [] { media_next(); });
     return static_cast<KObject*>(box->parentWidget());
 }
 
