@@ -107,7 +107,7 @@ void SimApp::on_frame(int client, const uint8_t* frame, int len) {
     }
     SimOutput out;
     device_.handle(frame, len, out);
-    media_owner_.after_frame(device_, client, frame, len, out);
+    if (media_owner_.after_frame(device_, client, frame, len, out)) tell_identities();
     if (out.meters_asked) server_.watch_meters(client, now_ + METER_WATCH_MS);
     route(out, client);
 }
@@ -136,6 +136,13 @@ void SimApp::route(const SimOutput& out, int sender) {
             if (echoed) changes_.track(client, frame.bytes, now_);
         }
     }
+    deliver(ready);
+}
+
+// Each client its own identity in the media player's client slots.
+void SimApp::tell_identities() {
+    std::vector<SimDelivery> ready;
+    for (int c : server_.clients()) faults_.send(c, SimMediaOwner::identity_frame(c), now_, ready);
     deliver(ready);
 }
 

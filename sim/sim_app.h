@@ -36,6 +36,7 @@ private:
     void route(const SimOutput& out, int sender);
     void deliver(const std::vector<SimDelivery>& ready);
     void route_media(std::vector<std::vector<uint8_t>>& frames);
+    void tell_identities();
     void tick();
     void read_stdin();
     std::string execute(const SimCommand& command);

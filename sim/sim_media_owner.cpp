@@ -45,28 +45,43 @@ void patch_reply(SimFrame& f, int client) {
 
 }  // namespace
 
-void SimMediaOwner::after_frame(SimDevice& device, int client, const uint8_t* frame, int len, SimOutput& out) {
+bool SimMediaOwner::after_frame(SimDevice& device, int client, const uint8_t* frame, int len, SimOutput& out) {
     if (frame[2] == TYPE_READ) {
+        if (!(device.get(SLOT_OWNER) & OWNED)) return false;
         for (SimFrame& f : out.frames)
             if (f.target == SimTarget::SENDER && f.bytes.size() > 2 && f.bytes[2] == TYPE_READ) patch_reply(f, client);
-        return;
+        return false;
     }
-    if (frame[2] != TYPE_WRITE) return;
+    if (frame[2] != TYPE_WRITE) return false;
+    bool changed = false;
     const int n = link_frame_entry_count(len);
     for (int i = 0; i < n; ++i) {
         uint16_t slot, value;
         link_frame_entry(frame, i, &slot, &value);
-        if (slot == SLOT_IN_USE) flag_written(device, client, value, out);
+        if (slot == SLOT_IN_USE) changed |= flag_written(device, client, value, out);
     }
+    return changed;
 }
 
-void SimMediaOwner::flag_written(SimDevice& device, int client, uint16_t value, SimOutput& out) {
+std::vector<uint8_t> SimMediaOwner::identity_frame(int client) {
+    std::vector<uint8_t> payload;
+    for (int i = 0; i < WORDS; ++i)
+        for (uint16_t word : {uint16_t(SLOT_CLIENT + i), identity(client)[size_t(i)]}) {
+            payload.push_back(uint8_t(word >> 8));
+            payload.push_back(uint8_t(word));
+        }
+    std::vector<uint8_t> frame(payload.size() + 5);
+    link_frame_build(frame.data(), int(frame.size()), SIM_TYPE_CHANGED, payload.data(), int(payload.size()));
+    return frame;
+}
+
+bool SimMediaOwner::flag_written(SimDevice& device, int client, uint16_t value, SimOutput& out) {
     const bool owned = device.get(SLOT_OWNER) & OWNED;
     if (value == 0) {
         if (owned && owner_ == client) device.set(SLOT_OWNER, device.get(SLOT_OWNER) & ~OWNED, out);
-        return;
+        return false;
     }
-    if (owned && owner_ == client) return;
+    if (owned && owner_ == client) return false;
     owner_ = client;
     const Identity id = identity(client);
     for (int i = 0; i < WORDS; ++i) {
@@ -74,4 +89,5 @@ void SimMediaOwner::flag_written(SimDevice& device, int client, uint16_t value, 
         if (device.get(uint16_t(SLOT_OWNER + i)) != word) device.set(uint16_t(SLOT_OWNER + i), word, out);
     }
     SimEntryFrames(out, SimTarget::OTHERS, SIM_TYPE_CHANGED).add(SLOT_IN_USE, value);
+    return true;
 }
