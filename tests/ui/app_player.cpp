@@ -84,7 +84,7 @@ TEST_F(PlayerFixture, PullStopsTheScanAndPlugScansTheNewDisk) {
     const std::string small = make_disk("pull_small", {3, 4, 50});
     ASSERT_FALSE(big.empty() || small.empty());
     ASSERT_NO_FATAL_FAILURE(start_on_player({"--usb", big}));
-    ASSERT_TRUE(run_until([] { return st()->found > 20; }, SCAN_MS));
+    ASSERT_TRUE(run_until([] { return st()->found > 20 && text_of(st()->scanned_label).toInt() > 0; }, SCAN_MS));
     sim().command("usb pull");
     ASSERT_TRUE(run_until([] { return !media_scanning(); }, STATUS_MS));
     EXPECT_TRUE(st()->scan_blocked);

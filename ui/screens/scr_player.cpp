@@ -17,6 +17,8 @@ ScrPlayerState* state_of(KObject* page) { return scr_page_state<ScrPlayerState>(
 void start_timers(ScrPlayerState* st) {
     st->touch_timer.setSingleShot(true);
     st->tap_timer.setSingleShot(true);
+    st->found_frame.setSingleShot(true);
+    QObject::connect(&st->found_frame, &QTimer::timeout, st->page, [st] { player_show_found(st); });
     QObject::connect(&st->touch_timer, &QTimer::timeout, st->page, [st] { player_touch_over(st); });
     QObject::connect(&st->tap_timer, &QTimer::timeout, st->page, [st] { player_tap_over(st); });
     QObject::connect(&st->spin_timer, &QTimer::timeout, st->page, [st] { player_scan_spin(st); });

@@ -3,6 +3,7 @@
 
 #include "link/utf8_prefix.h"
 #include "media/media.h"
+#include "scr_param_frame.h"
 #include "scr_player_parts.h"
 #include "scr_player_state.h"
 #include "ui/kit/kobject.h"
@@ -25,7 +26,6 @@ void add_file_row(WdgList* list, int position, const PlayerFile& file) {
 void set_folder_count(ScrPlayerState* st, int folder) {
     WdgListItem* item = wdg_list_item(st->folders, folder);
     if (item) std::snprintf(item->suffix, sizeof item->suffix, "(%zu)", st->library[size_t(folder)].files.size());
-    st->folders->update();
 }
 
 // The playing file in the library: folder and position, or false.
@@ -86,8 +86,15 @@ void player_file_found(ScrPlayerState* st, const char* folder, const char* name,
         wdg_list_select(st->folders, last);
         player_open_folder(st, last);
     }
-    st->scanned_label->set_text(QString::number(++st->found));
+    ++st->found;
+    if (!st->found_frame.isActive()) st->found_frame.start(SCR_FRAME_MS);
     if (st->total > 0 && st->found > st->total && media_scanning()) media_scan_stop();
+}
+
+// Once a display frame: a scan finds files faster than the screen shows them.
+void player_show_found(ScrPlayerState* st) {
+    st->scanned_label->set_text(QString::number(st->found));
+    st->folders->update();
 }
 
 void player_open_folder(ScrPlayerState* st, int folder) {

@@ -27,6 +27,7 @@ void player_in_use_changed(ScrPlayerState* st);
 // The library and its lists.
 void player_refresh(ScrPlayerState* st);  // clears lists, stores and counters
 void player_file_found(ScrPlayerState* st, const char* folder, const char* name, uint32_t id, bool first);
+void player_show_found(ScrPlayerState* st);  // the scan counter and folder counts
 void player_open_folder(ScrPlayerState* st, int folder);
 void player_show_playing(ScrPlayerState* st);
 void player_back(ScrPlayerState* st);

@@ -99,6 +99,7 @@ struct ScrPlayerState : ScrPageState {
     QTimer tap_timer;
     int refresh_angle = 0;
     QTimer spin_timer;
+    QTimer found_frame;  // shows the files found since the last display frame
 
     bool ours = false;  // the media player is ours
     QTimer claim_timer;
