@@ -55,6 +55,9 @@ TEST_F(PlayerFixture, ScanListsTheDiskAndTheTransportDrivesTheDevice) {
     click(st()->back);
     EXPECT_TRUE(st()->files->isHidden());
     EXPECT_EQ(text_of(st()->path), QStringLiteral("/"));
+    click(st()->page_down);
+    EXPECT_EQ(st()->folders->offset, -st()->folders->visible_height());
+    EXPECT_TRUE(st()->touching);
 }
 
 // Three taps within the second: only the last file is asked for.
