@@ -60,8 +60,9 @@ TEST_F(PlayerFixture, ScanListsTheDiskAndTheTransportDrivesTheDevice) {
     EXPECT_TRUE(st()->touching);
 }
 
-// Three taps within the second: only the last file is asked for.
-TEST_F(PlayerFixture, QuickTapsPlayOnlyTheLastFile) {
+// Three taps within the second: only the last file is asked for; browsing
+// elsewhere ends ten seconds after the last touch.
+TEST_F(PlayerFixture, QuickTapsPlayOnlyTheLastFileAndTheListsReturnToIt) {
     const std::string disk = make_disk("taps", {5, 10, 50});
     ASSERT_FALSE(disk.empty());
     ASSERT_NO_FATAL_FAILURE(start_on_player({"--usb", disk}));
@@ -77,6 +78,15 @@ TEST_F(PlayerFixture, QuickTapsPlayOnlyTheLastFile) {
     ASSERT_LT(taps.elapsed(), 1000);
     ASSERT_TRUE(wait_playing(file_at(2, 7).id));
     EXPECT_EQ(sim().traffic().frames_of(TYPE_MEDIA_COMMAND), commands + 1);
+    EXPECT_EQ(wdg_list_selected(st()->files), 7);
+
+    // Ten seconds after the last touch the lists return to the playing file.
+    click(st()->back);
+    tap_row(st()->folders, 0);
+    ASSERT_EQ(st()->opened, 0);
+    ASSERT_TRUE(st()->touching);
+    ASSERT_TRUE(run_until([] { return !st()->touching; }, 12000));
+    EXPECT_EQ(st()->opened, 2);
     EXPECT_EQ(wdg_list_selected(st()->files), 7);
 }
 
