@@ -40,6 +40,7 @@
 #include "core/sync.h"
 #include "link/frame.h"
 #include "bench_program_main.h"
+#include "bench_run_until.h"
 #include "link/transport.h"
 #include "program_close.h"
 #include "program_core.h"
@@ -72,18 +73,8 @@ unsigned sim_port = 0;
 
 double seconds_since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 
-// The event loop, sleeping between events, until done() (looked at every 5 ms) or ms pass.
 bool run_until(const std::function<bool()>& done, int ms = WAIT_MS) {
-    if (done()) return true;
-    QEventLoop loop;
-    QTimer look;
-    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
-        if (done()) loop.quit();
-    });
-    look.start(5);
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-    return done();
+    return bench_run_until(done, ms);
 }
 void run_for(double s) {
     QEventLoop loop;

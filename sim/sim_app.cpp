@@ -99,9 +99,15 @@ void SimApp::on_frame(int client, const uint8_t* frame, int len) {
     if (faults_.drop_incoming(now_)) return;
     if (client == server_.serial_client() && question_.answered_by(frame, size_t(len))) return;
     if (frame[2] == SIM_TYPE_CHANGED) return changes_.acknowledge(client, frame, size_t(len));
-    if (frame[2] == TYPE_MEDIA_COMMAND) return media_.on_command(frame + 3, size_t(len - 5), now_);
+    if (frame[2] == TYPE_MEDIA_COMMAND) {
+        media_.on_command(frame + 3, size_t(len - 5), now_);
+        std::vector<std::vector<uint8_t>> frames;
+        media_.answer(frames);
+        return route_media(frames);
+    }
     SimOutput out;
     device_.handle(frame, len, out);
+    if (media_owner_.after_frame(device_, client, frame, len, out)) tell_identities();
     if (out.meters_asked) server_.watch_meters(client, now_ + METER_WATCH_MS);
     route(out, client);
 }
@@ -133,6 +139,21 @@ void SimApp::route(const SimOutput& out, int sender) {
     deliver(ready);
 }
 
+// Each client its own identity in the media player's client slots.
+void SimApp::tell_identities() {
+    std::vector<SimDelivery> ready;
+    for (int c : server_.clients()) faults_.send(c, SimMediaOwner::identity_frame(c), now_, ready);
+    deliver(ready);
+}
+
+// Media frames go to every client.
+void SimApp::route_media(std::vector<std::vector<uint8_t>>& frames) {
+    if (frames.empty()) return;
+    SimOutput out;
+    for (auto& f : frames) out.frames.push_back({SimTarget::ALL, std::move(f)});
+    route(out, CONTROL_CLIENT);
+}
+
 void SimApp::deliver(const std::vector<SimDelivery>& ready) {
     for (const SimDelivery& d : ready) server_.send(d.client, d.bytes, now_);
 }
@@ -155,9 +176,7 @@ void SimApp::tick() {
         next_media_ = now_ + MEDIA_PERIOD_MS;
         std::vector<std::vector<uint8_t>> frames;
         media_.poll(now_, frames);
-        SimOutput out;
-        for (auto& f : frames) out.frames.push_back({SimTarget::ALL, std::move(f)});
-        route(out, CONTROL_CLIENT);
+        route_media(frames);
     }
     server_.expire(now_);
 }

@@ -8,6 +8,7 @@
 #include "sim/sim_device.h"
 #include "sim/sim_faults.h"
 #include "sim/sim_media.h"
+#include "sim/sim_media_owner.h"
 #include "sim/sim_options.h"
 #include "sim/sim_serial_question.h"
 #include "sim/sim_server.h"
@@ -34,6 +35,8 @@ private:
     void on_frame(int client, const uint8_t* frame, int len);
     void route(const SimOutput& out, int sender);
     void deliver(const std::vector<SimDelivery>& ready);
+    void route_media(std::vector<std::vector<uint8_t>>& frames);
+    void tell_identities();
     void tick();
     void read_stdin();
     std::string execute(const SimCommand& command);
@@ -46,6 +49,7 @@ private:
     SimOptions options_;
     SimDevice device_;
     SimMedia media_;
+    SimMediaOwner media_owner_;
     SimFaults faults_;
     SimChangeRetry changes_;
     SimSerialQuestion question_;

@@ -36,6 +36,9 @@ std::string SimApp::execute(const SimCommand& c) {
         case SimCommandKind::USB_PULL:
             media_.pull();
             break;
+        case SimCommandKind::PHONE:
+            media_.connect_phone(c.a != 0);
+            break;
         case SimCommandKind::LOCK:
             device_.set_lock(c.a != 0, out);
             break;

@@ -35,6 +35,7 @@ const std::vector<CommandRow>& rows() {
         {"encoder", SimCommandKind::ENCODER, {{'i', 0, INDEX_MAX}, {'i', -32768, 32767}}},
         {"usb plug", SimCommandKind::USB_PLUG, {{'t', 0, 0}}},
         {"usb pull", SimCommandKind::USB_PULL, {}},
+        {"phone", SimCommandKind::PHONE, {{'o', 0, 1}}},
         {"lock", SimCommandKind::LOCK, {{'o', 0, 1}}},
         {"silence", SimCommandKind::SILENCE, {{'i', 0, LONG_MS}}},
         {"loss", SimCommandKind::LOSS, {{'p', 0, 1}, {'p', 0, 1}}},

@@ -6,7 +6,7 @@
 // Commands of the control interface, one per line, from the command line or
 // standard input:
 //   set SLOT VALUE | get SLOT | dump | key CODE | fader I POS | encoder I STEP
-//   usb plug DIR | usb pull | lock on|off | silence MS | loss IN OUT
+//   usb plug DIR | usb pull | phone on|off | lock on|off | silence MS | loss IN OUT
 //   duplicate P | corrupt P | delay MS | lamps | clients | quit
 //   baud B            (bit rate of the serial line, 0 = unpaced)
 //   question          ("question asked N answered M": the serial slot-0 questions)
@@ -27,6 +27,7 @@ enum class SimCommandKind {
     ENCODER,
     USB_PLUG,
     USB_PULL,
+    PHONE,
     LOCK,
     SILENCE,
     LOSS,
@@ -44,7 +45,7 @@ enum class SimCommandKind {
 
 struct SimCommand {
     SimCommandKind kind = SimCommandKind::QUIT;
-    long a = 0, b = 0;    // integer arguments in order; lock: 1 on, 0 off
+    long a = 0, b = 0;    // integer arguments in order; lock, phone: 1 on, 0 off
     double p = 0, q = 0;  // chances in order
     std::string text;     // usb plug: the directory
 };

@@ -77,6 +77,7 @@ struct SimMedia::State {
     bool recording = false;
     uint32_t recording_since = 0;
     bool bt_playing = false;
+    bool phone = true;
     Cadence status;
     Cadence time;
     std::deque<uint8_t> stream;  // listing bytes not sent yet
@@ -85,6 +86,7 @@ struct SimMedia::State {
     void unload();
     void command(const SimMediaCommand& c, uint32_t now);
     void poll(uint32_t now, std::vector<std::vector<uint8_t>>& frames);
+    void send_stream(std::vector<std::vector<uint8_t>>& frames);
 
 private:
     bool player_ready() const { return plugged && mode == SIM_MEDIA_MODE_PLAYER; }
@@ -97,7 +99,6 @@ private:
     uint8_t state_value() const;
     Payload status_payload(uint32_t now) const;
     Payload time_payload(uint32_t now) const;
-    void send_stream(std::vector<std::vector<uint8_t>>& frames);
 };
 
 void SimMedia::State::load(const std::string& directory) {
@@ -138,7 +139,7 @@ void SimMedia::State::command(const SimMediaCommand& c, uint32_t now) {
             if (player_ready()) player.toggle_repeat();
             break;
         case SimMediaOp::bt_play_pause:
-            if (mode == SIM_MEDIA_MODE_BLUETOOTH) bt_playing = !bt_playing;
+            if (mode == SIM_MEDIA_MODE_BLUETOOTH && phone) bt_playing = !bt_playing;
             break;
         case SimMediaOp::record:
             if (mode == SIM_MEDIA_MODE_RECORDER && plugged) {
@@ -244,6 +245,7 @@ Payload SimMedia::State::status_payload(uint32_t now) const {
     put16_low_first(p.data() + 5, disk.track_count());
     put16_low_first(p.data() + 7, player.track());
     if (mode == SIM_MEDIA_MODE_BLUETOOTH) {
+        p[10] = phone ? 0 : 1;
         p[11] = bt_playing ? 0 : 1;
         return p;
     }
@@ -278,8 +280,15 @@ void SimMedia::pull() { state_->unload(); }
 
 bool SimMedia::plugged() const { return state_->plugged; }
 
+void SimMedia::connect_phone(bool on) {
+    state_->phone = on;
+    if (!on) state_->bt_playing = false;
+}
+
 void SimMedia::on_command(const uint8_t* payload, size_t len, uint32_t now_ms) {
     state_->command(sim_media_parse_command(payload, len), now_ms);
 }
 
 void SimMedia::poll(uint32_t now_ms, std::vector<std::vector<uint8_t>>& frames) { state_->poll(now_ms, frames); }
+
+void SimMedia::answer(std::vector<std::vector<uint8_t>>& frames) { state_->send_stream(frames); }

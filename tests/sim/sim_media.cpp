@@ -291,6 +291,14 @@ TEST(SimMediaStatus, BluetoothIsConnectedAndPlayPauseToggles) {
     EXPECT_EQ(s.state, 2);
     device.send(BT_PLAY_PAUSE);
     EXPECT_FALSE(device.status().bt_playing);
+
+    device.send(BT_PLAY_PAUSE);
+    device.sim.connect_phone(false);
+    s = device.status();
+    EXPECT_FALSE(s.bt_connected);
+    EXPECT_FALSE(s.bt_playing);
+    device.send(BT_PLAY_PAUSE);
+    EXPECT_FALSE(device.status().bt_playing) << "no phone to play";
 }
 
 // ---- listings --------------------------------------------------------------------------

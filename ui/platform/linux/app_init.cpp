@@ -22,6 +22,7 @@
 #include "ui/screens/refused_device.h"
 #include "ui/screens/scr_hooks.h"
 #include "ui/screens/scr_init.h"
+#include "ui/screens/scr_player.h"
 #include "values/i18n.h"
 #include "values/val_step.h"
 
@@ -62,6 +63,7 @@ MainLoop* app_ui_init(const NativeConfig& config, HostWindow& window) {
     surface_init();
     surface_hooks.phones_step = phones_step;
     media_init();
+    scr_player_register_media();
     apply_link_settings(config);
     scr_init(active_screen(window.display()));
     scr_hooks.open_device_list = dev_list_open;
