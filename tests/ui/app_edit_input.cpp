@@ -330,7 +330,7 @@ TEST_F(AppEditInput, FaderViewShowsTheChannelsBank) {
     EXPECT_TRUE(device_has(in(18, CODE_IN_ON), 0));
     open(24);  // DIGI-FX: three strips and a spacer
     int shown = 0;
-    for (const EiFaderStrip& f : st->faders) shown += f.strip->isVisible();
+    for (const ScrEditStrip& f : st->faders) shown += f.strip->isVisible();
     EXPECT_EQ(shown, 3);
     EXPECT_TRUE(st->fader_spacer->isVisible());
     EXPECT_EQ(st->fader_spacer->flex_grow(), 5);
