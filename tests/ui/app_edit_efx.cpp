@@ -43,6 +43,7 @@ TEST_F(AppEditEfx, ChoosingATypeSendsItAndStoresItsPreset) {
     ScrEditInputState* st = open(1);
     ASSERT_NE(st, nullptr);
     EXPECT_EQ(st->kind, KIND_FX);
+    EXPECT_EQ(st->panels[0]->height(), 128);  // the PEQ panel, alone in its column
     EXPECT_EQ(wdg_page_stack_visible(st->stack), st->pages[EI_EFFECT]);
     click(st->panels[0]);
     EXPECT_EQ(wdg_page_stack_visible(st->stack), st->pages[EI_EQ]);

@@ -28,6 +28,7 @@ namespace {
 constexpr const char* PHASE_NEGATIVE = "res/common/img_phase_negative.png";
 constexpr const char* PHASE_POSITIVE = "res/common/img_phase_positive.png";
 constexpr uint16_t PANEL_TITLE_BG = 0x5ACB;
+constexpr int FX_PANEL_MAX_H = 128;
 constexpr uint8_t DISABLED_OPA = 128;
 constexpr uint16_t EQ_BLUE = 0x24BE;  // the palette's blue
 constexpr int SCHEME_RED = 1, SCHEME_GREEN = 3, SCHEME_YELLOW = 7;
@@ -153,6 +154,11 @@ void build_panels(ScrEditInputState* st, KObject* column) {
     for (int b = 0; b < st->codes->bands; ++b) wdg_eq_graph_add_band(st->eq_small, 400, 0, 1);
     wdg_eq_graph_add_hp(st->eq_small, 23, 0);
     wdg_eq_graph_add_lp(st->eq_small, 16000, 0);
+    // An FX bus's PEQ panel is alone in its column: framed, and no taller than 128.
+    if (st->kind == KIND_FX) {
+        st->panels[0]->set_max_height(FX_PANEL_MAX_H);
+        st->panels[0]->style().set_radius(4).set_border_width(1).set_border_opa(102);
+    }
     if (st->kind == KIND_INPUT) build_gate_panel(st, column);
     if (st->codes->comp_on >= 0) build_comp_panel(st, column);
 }
