@@ -79,6 +79,8 @@ TEST_F(AppEditInput, EveryWayInShowsTheChannelsOwnSections) {
         EXPECT_EQ(st->gain->isVisible(), c.phantom) << c.channel;
         EXPECT_EQ(st->meters[1]->isVisible(), c.second_meter) << c.channel;
         EXPECT_EQ(st->link->isVisible(), c.link) << c.channel;
+        // The pan bar has a line of its own under the PAN title, with or without L and R.
+        EXPECT_GT(st->pan->width(), st->pan->parentWidget()->width() / 2) << c.channel;
     }
     EXPECT_EQ(shown_page(st), EI_EQ);  // DIGI never shows the source selection
     open(2);

@@ -50,15 +50,18 @@ KObject* row_of(QWidget* parent) {
 
 void grow(KObject* o) { o->set_size(-1, LV_PCT(100)); }
 
+// The PAN title over a line of L, the pan bar and R. The line is a row of its
+// own: with L and R hidden (inputs 1 and 2) the bar still starts a new line.
 void build_pan(ScrEditInputState* st, KObject* row) {
     KObject* group = ei_box(row, -1, LV_PCT(100));
-    wdg_style_flex(group, KFLEX_ROW_WRAP, KFLEX_CENTER, KFLEX_CENTER, KFLEX_CENTER, 0);
+    wdg_style_flex(group, KFLEX_COLUMN, KFLEX_CENTER, KFLEX_CENTER, KFLEX_CENTER, 0);
     KLabel* title = ei_label(group, "PAN", 16);
     title->set_width(LV_PCT(100));
     title->style().set_text_align(KTextAlign::Center);
-    st->pan_sides[0] = ei_label(group, "L", 14);
-    st->pan_sides[0]->set_flex_in_new_track(true);
-    st->pan = wdg_flat_button_create(group);
+    KObject* line = ei_box(group, LV_PCT(100), LV_SIZE_CONTENT);
+    wdg_style_flex(line, KFLEX_ROW, KFLEX_CENTER, KFLEX_CENTER, KFLEX_CENTER, 0);
+    st->pan_sides[0] = ei_label(line, "L", 14);
+    st->pan = wdg_flat_button_create(line);
     wdg_flat_button_set_scheme(st->pan, SCHEME_YELLOW);
     st->pan->set_checkable(true);
     st->pan->set_size(-1, 28);
@@ -67,7 +70,7 @@ void build_pan(ScrEditInputState* st, KObject* row) {
     st->pan_bar = wdg_pan_bar_create(st->pan);
     st->pan_bar->set_size(LV_PCT(100), LV_PCT(100));
     st->pan_bar->set_clickable(false);
-    st->pan_sides[1] = ei_label(group, "R", 14);
+    st->pan_sides[1] = ei_label(line, "R", 14);
 }
 
 // A bus: DELAY over PHASE.
