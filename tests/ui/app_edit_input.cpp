@@ -85,6 +85,8 @@ TEST_F(AppEditInput, EveryWayInShowsTheChannelsOwnSections) {
     EXPECT_EQ(shown_page(st), EI_EQ);  // DIGI never shows the source selection
     open(2);
     EXPECT_EQ(wdg_button_get_text(st->link), "CH3&4");
+    // Back from DIGI, SELECT is in its own column again, clear of PASTE.
+    EXPECT_GT(st->param->mapTo(st->manage, QPoint(0, 0)).x(), st->paste->geometry().right());
     // The editor's stepper and the source grid move to other inputs.
     click(st->param);
     ASSERT_EQ(shown_page(st), EI_SOURCE);

@@ -141,6 +141,7 @@ struct ScrEditInputState : ScrPageState {
     WdgButton* mute_groups[4] = {};
     KObject* manage = nullptr;
     KObject* manage_parts[6] = {};  // LINK, COPY, PASTE labels and buttons
+    KObject* select_parts[2] = {};  // SELECT label and its PARAM / FADER column
     WdgButton* link = nullptr;
     WdgButton* copy = nullptr;
     WdgButton* paste = nullptr;
