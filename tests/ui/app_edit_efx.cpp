@@ -50,6 +50,11 @@ TEST_F(AppEditEfx, ChoosingATypeSendsItAndStoresItsPreset) {
     click(st->effects_button);
     EXPECT_EQ(wdg_page_stack_visible(st->stack), st->pages[EI_EFFECT]);
     EXPECT_EQ(wdg_button_get_text(st->fx_types[4]), QString("5. ") + val_fx_name(21));
+    // Every name stays inside its button (the longest wrap).
+    for (const WdgButton* b : st->fx_types) {
+        const QRect text = b->label()->geometry();
+        EXPECT_TRUE(b->rect().contains(text)) << wdg_button_get_text(b).toStdString();
+    }
     click(st->fx_types[4]);
     EXPECT_TRUE(device_has(fx(1, CODE_FX_PRESET), 5));
     ASSERT_TRUE(program_has(fx(1, CODE_FX_TYPE), 21));
