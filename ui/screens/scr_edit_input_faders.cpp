@@ -49,15 +49,14 @@ KObject* ei_build_faders(ScrEditInputState* st, KObject* stack) {
         WdgStrip* w = wdg_strip_create(page);
         w->set_size(-1, LV_PCT(100));
         w->style().set_text_font(16);
-        if (b && i < b->count) {
-            st->faders[i].kind = b->channels[i].kind;
-            st->faders[i].channel = b->channels[i].channel;
-        }
-        wdg_strip_set_name(w, i < laid_out(st) ? channel_default_name(st->faders[i].kind, st->faders[i].channel) : "");
+        ScrEditStrip& f = st->faders[i];
+        const bool in_bank = i < laid_out(st);
+        if (in_bank) f.kind = b->channels[i].kind, f.channel = b->channels[i].channel;
+        wdg_strip_set_name(w, in_bank ? channel_default_name(f.kind, f.channel) : "");
         wdg_button_set_text(w->mute(), i18n_text("MUTE"));
         wdg_button_set_text(w->solo(), i18n_text("SOLO"));
         w->fader()->style().set_text_font(16);
-        scr_edit_strip_attach(&st->faders[i], w);
+        scr_edit_strip_attach(&f, w);
     }
     st->fader_spacer = ei_box(page, -1, 20);
     st->fader_spacer->hide();

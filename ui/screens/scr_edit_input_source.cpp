@@ -19,7 +19,6 @@
 #include "ui/widgets/wdg_flat_button.h"
 #include "ui/widgets/wdg_image.h"
 #include "ui/widgets/wdg_param_tile.h"
-#include "ui/widgets/wdg_strip.h"
 #include "values/i18n.h"
 
 namespace {
