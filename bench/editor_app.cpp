@@ -1,7 +1,7 @@
 // The channel editors in the program started in this process (offscreen, the
 // device list closed, the store at its defaults):
-// - BM_EditorFirstShow/<kind>: the input (1), FX (2) or AUX and main (3)
-//   editor's first show, built, laid out and painted;
+// - BM_EditorFirstShow/<kind>: the input (1), FX (2), AUX and main (3) editor's
+//   or the DCA page's (4) first show, built, laid out and painted;
 // - BM_EditorSetParam/<kind>: that editor re-targeted to another channel and
 //   laid out (one frame is 16 ms);
 // - BM_EditorFrame: a paint of the whole display showing the input editor, the
@@ -62,13 +62,22 @@ void frame(AppWindow& app) {
     benchmark::DoNotOptimize(shot.constBits());
 }
 
-ScrEditInputState* open_editor(int kind, int channel) {
-    return scr_page_state<ScrEditInputState>(scr_open_editor(kind, channel));
+ScrEditInputState* open_input(int channel) {
+    return scr_page_state<ScrEditInputState>(scr_open_editor(KIND_INPUT, channel));
 }
 
-ScrEditInputState* open_input(int channel) { return open_editor(KIND_INPUT, channel); }
-
-int channels_of(int kind) { return kind == KIND_INPUT ? INPUT_COUNT : kind == KIND_FX ? FX_COUNT : AUX_COUNT; }
+int channels_of(int kind) {
+    switch (kind) {
+        case KIND_INPUT:
+            return INPUT_COUNT;
+        case KIND_FX:
+            return FX_COUNT;
+        case KIND_AUX:
+            return AUX_COUNT;
+        default:
+            return DCA_COUNT;
+    }
+}
 
 void BM_EditorFirstShow(benchmark::State& state) {
     const int kind = int(state.range(0));
@@ -76,10 +85,10 @@ void BM_EditorFirstShow(benchmark::State& state) {
         state.PauseTiming();
         AppWindow app = start_program();
         state.ResumeTiming();
-        ScrEditInputState* st = open_editor(kind, 0);
+        const KObject* page = scr_open_editor(kind, 0);
         frame(app);
         state.PauseTiming();
-        if (!st) state.SkipWithError("the editor did not open");
+        if (!page) state.SkipWithError("the editor did not open");
         close_program(app);
         state.ResumeTiming();
     }
@@ -88,23 +97,29 @@ BENCHMARK(BM_EditorFirstShow)
     ->Arg(KIND_INPUT)
     ->Arg(KIND_FX)
     ->Arg(KIND_AUX)
+    ->Arg(KIND_DCA)
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 
 void BM_EditorSetParam(benchmark::State& state) {
     const int kind = int(state.range(0));
     AppWindow app = start_program();
-    open_editor(kind, 0);
+    scr_open_editor(kind, 0);
     frame(app);
     int channel = 0;
     for (auto _ : state) {
         channel = (channel + 1) % channels_of(kind);
-        open_editor(kind, channel);
+        scr_open_editor(kind, channel);
         kobject_update_layout(app.window->display());
     }
     close_program(app);
 }
-BENCHMARK(BM_EditorSetParam)->Arg(KIND_INPUT)->Arg(KIND_FX)->Arg(KIND_AUX)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditorSetParam)
+    ->Arg(KIND_INPUT)
+    ->Arg(KIND_FX)
+    ->Arg(KIND_AUX)
+    ->Arg(KIND_DCA)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_EditorFrame(benchmark::State& state) {
     AppWindow app = start_program();

@@ -68,7 +68,7 @@ TEST_F(AppEditDca, OnFollowsBothWaysAndAnEmptyNameIsTheDefault) {
     EXPECT_EQ(st->ons[1]->is_checked(), !was);
     sim().command(set_command(on, was));
     ASSERT_TRUE(program_has(on, was));
-    EXPECT_TRUE(run_until([&] { return st->strips[1]->off()->is_checked() == bool(was); }, DEVICE_MS));
+    EXPECT_TRUE(run_until([&] { return st->strips[1].strip->off()->is_checked() == bool(was); }, DEVICE_MS));
     EXPECT_EQ(st->ons[1]->is_checked(), bool(was));
 
     long_press(st->selects[1]);
@@ -87,14 +87,14 @@ TEST_F(AppEditDca, FaderViewWritesAndShowsTheDcaFader) {
     click(st->fader);
     EXPECT_EQ(wdg_page_stack_visible(st->stack), st->pages[1]);
     EXPECT_FALSE(st->param->is_checked());
-    WdgFader* slider = st->strips[3]->fader();
+    WdgFader* slider = st->strips[3].strip->fader();
     const uint16_t before = dc_get(dca(3, 218));
     drag(slider, slider->knob_rect().center(), -60);
     EXPECT_NE(dc_get(dca(3, 218)), before);
     EXPECT_TRUE(device_has(dca(3, 218), dc_get(dca(3, 218))));
     sim().command(set_command(dca(2, 218), 500));
     ASSERT_TRUE(program_has(dca(2, 218), 500));
-    EXPECT_NEAR(wdg_fader_get_value(st->strips[2]->fader()), val_to_display(VAL_TYPE_FADER, 500), 0.01);
+    EXPECT_NEAR(wdg_fader_get_value(st->strips[2].strip->fader()), val_to_display(VAL_TYPE_FADER, 500), 0.01);
     click(st->param);
     EXPECT_EQ(wdg_page_stack_visible(st->stack), st->pages[0]);
 }

@@ -1,11 +1,13 @@
 // The FX bus editor in the running program against a simulator, driven
 // through its widgets: effect type choice with its preset, types from the
-// device, the parameters on the slider, sends and live values.
+// device, the parameters on the slider, sends, the fader view of DIGI and the
+// FX buses, and live values.
 #include <QString>
 #include <string>
 
 #include "app_editor_fixture.h"
 #include "core/channel_names.h"
+#include "core/dc_store.h"
 #include "core/slot_address.h"
 #include "core/slots.h"
 #include "ui/screens/scr_edit_input_state.h"
@@ -16,6 +18,7 @@
 #include "ui/widgets/wdg_param_tile.h"
 #include "ui/widgets/wdg_strip.h"
 #include "values/fx_catalogue.h"
+#include "values/i18n.h"
 #include "values/val_format.h"
 #include "values/val_types.h"
 
@@ -40,12 +43,18 @@ TEST_F(AppEditEfx, ChoosingATypeSendsItAndStoresItsPreset) {
     ScrEditInputState* st = open(1);
     ASSERT_NE(st, nullptr);
     EXPECT_EQ(st->kind, KIND_FX);
+    EXPECT_EQ(st->panels[0]->height(), 128);  // the PEQ panel, alone in its column
     EXPECT_EQ(wdg_page_stack_visible(st->stack), st->pages[EI_EFFECT]);
     click(st->panels[0]);
     EXPECT_EQ(wdg_page_stack_visible(st->stack), st->pages[EI_EQ]);
     click(st->effects_button);
     EXPECT_EQ(wdg_page_stack_visible(st->stack), st->pages[EI_EFFECT]);
     EXPECT_EQ(wdg_button_get_text(st->fx_types[4]), QString("5. ") + val_fx_name(21));
+    // Every name stays inside its button (the longest wrap).
+    for (const WdgButton* b : st->fx_types) {
+        const QRect text = b->label()->geometry();
+        EXPECT_TRUE(b->rect().contains(text)) << wdg_button_get_text(b).toStdString();
+    }
     click(st->fx_types[4]);
     EXPECT_TRUE(device_has(fx(1, CODE_FX_PRESET), 5));
     ASSERT_TRUE(program_has(fx(1, CODE_FX_TYPE), 21));
@@ -103,6 +112,44 @@ TEST_F(AppEditEfx, ParamsAndSendsTakeTheSlider) {
     sim().command(set_command(fx(0, 205), 40));
     ASSERT_TRUE(program_has(fx(0, 205), 40));
     EXPECT_EQ(wdg_button_get_text(st->bands[3][1]), val_format(VAL_TYPE_EQ_GAIN, 40));
+}
+
+// FADER shows DIGI (by the word, not its channel name), FX 1 and FX 2 and a
+// spacer in the room of the five strips left over; live both ways.
+TEST_F(AppEditEfx, FaderViewShowsDigiAndBothBuses) {
+    ASSERT_NO_FATAL_FAILURE(start_connected("zh-cn"));
+    ScrEditInputState* st = open(0);
+    ASSERT_NE(st, nullptr);
+    click(st->fader_select);
+    ASSERT_EQ(wdg_page_stack_visible(st->stack), st->pages[EI_FADERS]);
+    const QString names[] = {QString::fromUtf8(i18n_text("DIGI")), QString::fromUtf8(channel_display_name(KIND_FX, 0)),
+                             QString::fromUtf8(channel_display_name(KIND_FX, 1))};
+    EXPECT_NE(names[0], "DIGI");
+    for (int i = 0; i < EI_FADER_STRIPS; ++i) {
+        EXPECT_EQ(st->faders[i].strip->isVisible(), i < 3) << i;
+        if (i < 3) EXPECT_EQ(st->faders[i].strip->name()->text(), names[i]) << i;
+    }
+    EXPECT_TRUE(st->fader_spacer->isVisible());
+    EXPECT_EQ(st->fader_spacer->flex_grow(), 5);
+
+    // FX 2's strip writes FX 2's fader; DIGI's mute is the left half's on code.
+    WdgFader* slider = st->faders[2].strip->fader();
+    drag(slider, slider->knob_rect().center(), -80);
+    EXPECT_NE(dc_get(fx(1, 171)), dc_default(fx(1, 171)));
+    EXPECT_TRUE(device_has(fx(1, 171), dc_get(fx(1, 171))));
+    EXPECT_EQ(dc_get(fx(0, 171)), dc_default(fx(0, 171)));
+    const uint16_t digi_on = slot_of(KIND_INPUT, DIGI_LEFT, CODE_IN_ON);
+    const uint16_t was = dc_get(digi_on);
+    click(st->faders[0].strip->mute());
+    EXPECT_TRUE(device_has(digi_on, was == 0 ? 1 : 0));
+    EXPECT_EQ(st->faders[0].strip->mute()->is_checked(), was != 0);
+
+    sim().command(set_command(fx(0, 172), 0));
+    sim().command(set_command(fx(0, 171), uint16_t(val_from_display(VAL_TYPE_FADER, -10))));
+    ASSERT_TRUE(program_has(fx(0, 171), uint16_t(val_from_display(VAL_TYPE_FADER, -10))));
+    ASSERT_TRUE(program_has(fx(0, 172), 0));
+    EXPECT_NEAR(wdg_fader_get_value(st->faders[1].strip->fader()), -10, 0.1);
+    EXPECT_TRUE(st->faders[1].strip->mute()->is_checked());
 }
 
 }  // namespace

@@ -79,10 +79,14 @@ TEST_F(AppEditInput, EveryWayInShowsTheChannelsOwnSections) {
         EXPECT_EQ(st->gain->isVisible(), c.phantom) << c.channel;
         EXPECT_EQ(st->meters[1]->isVisible(), c.second_meter) << c.channel;
         EXPECT_EQ(st->link->isVisible(), c.link) << c.channel;
+        // The pan bar has a line of its own under the PAN title, with or without L and R.
+        EXPECT_GT(st->pan->width(), st->pan->parentWidget()->width() / 2) << c.channel;
     }
     EXPECT_EQ(shown_page(st), EI_EQ);  // DIGI never shows the source selection
     open(2);
     EXPECT_EQ(wdg_button_get_text(st->link), "CH3&4");
+    // Back from DIGI, SELECT is in its own column again, clear of PASTE.
+    EXPECT_GT(st->param->mapTo(st->manage, QPoint(0, 0)).x(), st->paste->geometry().right());
     // The editor's stepper and the source grid move to other inputs.
     click(st->param);
     ASSERT_EQ(shown_page(st), EI_SOURCE);
@@ -330,7 +334,7 @@ TEST_F(AppEditInput, FaderViewShowsTheChannelsBank) {
     EXPECT_TRUE(device_has(in(18, CODE_IN_ON), 0));
     open(24);  // DIGI-FX: three strips and a spacer
     int shown = 0;
-    for (const EiFaderStrip& f : st->faders) shown += f.strip->isVisible();
+    for (const ScrEditStrip& f : st->faders) shown += f.strip->isVisible();
     EXPECT_EQ(shown, 3);
     EXPECT_TRUE(st->fader_spacer->isVisible());
     EXPECT_EQ(st->fader_spacer->flex_grow(), 5);

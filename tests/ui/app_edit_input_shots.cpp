@@ -1,5 +1,5 @@
 // Pictures of the input editor with each detail page, for a mono input and
-// for DIGI, in each language. Saved under shots/edit_input/<language>/.
+// for DIGI, and input 1's source page, in each language. Saved under shots/edit_input/<language>/.
 #include <QString>
 #include <string>
 #include <vector>
@@ -64,6 +64,10 @@ TEST_P(EditInputShots, EveryDetailPage) {
         }
         click(st->param);
     }
+    // Input 1 has HI-Z beside its pan bar and no L and R.
+    ASSERT_NE(scr_open_editor(KIND_INPUT, 0), nullptr);
+    run_for(SETTLE_MS);
+    shot("input1_source");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EditInputShots, ::testing::Values("en", "zh-cn"),

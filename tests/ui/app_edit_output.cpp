@@ -1,12 +1,13 @@
 // The AUX and main bus editor in the running program against a simulator,
 // driven through its widgets: the group and copy row of AUX against main,
-// main R's solo, EQ reset and band cells, the compressor, the focused slider
-// and live values both ways.
+// main R's solo, EQ reset and band cells, the compressor, the focused slider,
+// the fader view of AUX 1-8 and live values both ways.
 #include <QString>
 #include <string>
 
 #include "app_editor_fixture.h"
 #include "core/channel_links.h"
+#include "core/dc_store.h"
 #include "core/slot_address.h"
 #include "core/slots.h"
 #include "ui/screens/scr_edit_input_state.h"
@@ -132,6 +133,54 @@ TEST_F(AppEditOutput, FocusedCellTakesTheSliderAndLiveValuesShow) {
     sim().command(set_command(aux(4, 64), 0));
     ASSERT_TRUE(program_has(aux(4, 64), 0));
     EXPECT_TRUE(st->strip->mute()->is_checked());
+}
+
+// FADER shows AUX 1-8 by their names, live both ways; main L cannot leave the
+// fader view, so it opens on its EQ with PARAM checked.
+TEST_F(AppEditOutput, FaderViewShowsAux1To8LiveAndMainGoesBackToEq) {
+    ASSERT_NO_FATAL_FAILURE(start_connected());
+    const int aux4 = position_of(KIND_AUX, 3);
+    dc_store_channel_name(aux4, "Drums", 5);
+    ScrEditInputState* st = open(5);
+    ASSERT_NE(st, nullptr);
+    ASSERT_TRUE(st->fader_select->isVisibleTo(st->page));
+    click(st->fader_select);
+    ASSERT_EQ(wdg_page_stack_visible(st->stack), st->pages[EI_FADERS]);
+    EXPECT_TRUE(st->fader_select->is_checked());
+    EXPECT_FALSE(st->param->is_checked());
+    for (int i = 0; i < EI_FADER_STRIPS; ++i) {
+        EXPECT_TRUE(st->faders[i].strip->isVisible()) << i;
+        EXPECT_EQ(st->faders[i].strip->name()->text(), i == 3 ? QString("Drums") : QString("AUX%1").arg(i + 1));
+    }
+    EXPECT_FALSE(st->fader_spacer->isVisible());
+
+    // A drag on AUX 3's strip reaches the device's fader slot of AUX 3 alone.
+    WdgFader* slider = st->faders[2].strip->fader();
+    const uint16_t aux6_fader = dc_get(aux(5, 62));
+    drag(slider, slider->knob_rect().center(), -80);
+    const uint16_t moved = dc_get(aux(2, 62));
+    EXPECT_NE(moved, dc_default(aux(2, 62)));
+    EXPECT_TRUE(device_has(aux(2, 62), moved));
+    EXPECT_EQ(dc_get(aux(5, 62)), aux6_fader);
+
+    // Device changes of AUX 7's fader, mute and solo show on its strip.
+    const uint16_t fader = uint16_t(val_from_display(VAL_TYPE_FADER, -20));
+    sim().command(set_command(aux(6, 62), fader));
+    sim().command(set_command(aux(6, 64), 0));
+    sim().command(set_command(aux(6, 74), 0x0064));
+    ASSERT_TRUE(program_has(aux(6, 74), 0x0064));
+    ASSERT_TRUE(program_has(aux(6, 62), fader));
+    WdgStrip* seventh = st->faders[6].strip;
+    EXPECT_NEAR(wdg_fader_get_value(seventh->fader()), -20, 0.1);
+    EXPECT_TRUE(seventh->mute()->is_checked());
+    EXPECT_TRUE(seventh->solo()->is_checked());
+    click(seventh->mute());
+    EXPECT_TRUE(device_has(aux(6, 64), 1));
+
+    EXPECT_EQ(open(MAIN_L), st);
+    EXPECT_EQ(wdg_page_stack_visible(st->stack), st->pages[EI_EQ]);
+    EXPECT_TRUE(st->param->is_checked());
+    EXPECT_FALSE(st->fader_select->is_checked());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "ui/widgets/wdg_bank_tab.h"
 #include "ui/widgets/wdg_bar.h"
 #include "ui/widgets/wdg_channel_switch.h"
+#include "values/i18n.h"
 #include "values/val_position.h"
 #include "values/val_types.h"
 
@@ -104,6 +105,34 @@ TEST_F(ScrEditor, RenameOfTheEditedChannelShowsAtOnce) {
     EXPECT_EQ(edit()->stepper->name()->text(), "Snare");
     core_ui_hooks.on_channel_name(4, "");
     EXPECT_EQ(edit()->name_label->text(), "CH5");
+}
+
+// The locale is chosen before the screens are built, as at start-up.
+class ScrEditorChinese : public ScrEditor {
+protected:
+    void SetUp() override {
+        i18n_init(i18n_languages);
+        ASSERT_EQ(i18n_set_locale("zh-cn"), 0);
+        ScrEditor::SetUp();
+    }
+    void TearDown() override {
+        ScrEditor::TearDown();
+        i18n_set_locale("en");
+    }
+};
+
+// Only the frame's first kind word is translated; an opened editor names its
+// kind with the word itself, the same for every kind.
+TEST_F(ScrEditorChinese, KindWordOfAnOpenedEditorIsNotTranslated) {
+    struct Case {
+        int kind;
+        const char* word;
+    };
+    for (const Case c : {Case{KIND_INPUT, "INPUT"}, Case{KIND_FX, "EFFECT"}, Case{KIND_AUX, "OUTPUT"},
+                         Case{KIND_DCA, "DCA"}}) {
+        scr_open_editor(c.kind, 1);
+        EXPECT_EQ(edit()->kind_label->text(), c.word);
+    }
 }
 
 // Pictures of the main screen and the editor frame, to look at.

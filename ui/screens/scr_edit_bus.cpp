@@ -23,8 +23,7 @@ ScrEditInputState* create(KObject* page, int kind, const EiCodes* codes) {
     else
         ei_build_vol(st, page);
     ei_build_bus_focus(st);
-    // The buses have no fader view and no LINK.
-    st->fader_select->hide();
+    // The buses have no LINK.
     st->manage_parts[0]->hide();
     st->manage_parts[3]->hide();
     return st;
@@ -38,15 +37,22 @@ bool is_main(const ScrEditInputState* st) { return st->kind == KIND_AUX && st->c
 void set_names(ScrEditInputState* st) {
     wdg_param_tile_set_title(st->vol, channel_display_name(st->kind, st->channel));
     if (st->codes->sends) ei_set_send_titles(st);
+    ei_name_faders(st);
 }
 
 void set_param(ScrEditInputState* st, int c, int first_code, int last_code) {
     st->channel = c;
-    // Main L and R join no group and are not copied.
+    // Main L and R join no group and are not copied; without SELECT they
+    // cannot leave the fader view, so they show their EQ.
     st->separator->setVisible(!is_main(st));
     st->bottom->setVisible(!is_main(st));
+    if (is_main(st) && ei_detail_shown(st, EI_FADERS)) {
+        ei_show_detail(st, EI_EQ);
+        ei_check_select(st, true);
+    }
     set_names(st);
     ei_clear_focus(st);
+    ei_layout_faders(st);
     for (int code = first_code; code <= last_code; ++code) dc_announce(ei_slot(st, code));
     ei_announce_groups();
     ei_refresh_groups(st);
@@ -96,6 +102,7 @@ void bus_param_changed(KObject* page, uint16_t slot, uint16_t value, uint8_t) {
     ScrEditInputState* st = state_of(page);
     const SlotInfo info = slot_info(slot);
     const int code = own_code(st, slot, info);
+    ei_fader_param(st, slot, value);
     if (code >= 0) own_param(st, code, slot, value);
     const bool groups = (info.kind == KIND_DCA && info.code >= CODE_DCA_MEMBERS && info.code <= 224) ||
                         (info.kind == KIND_MUTE_GROUP && info.code >= CODE_MUTE_GROUP_ON && info.code <= 230);

@@ -11,7 +11,6 @@
 #include "scr_nav.h"
 #include "ui/widgets/wdg_bank_tab.h"
 #include "ui/widgets/wdg_channel_switch.h"
-#include "values/i18n.h"
 #include "values/val_position.h"
 #include "values/val_types.h"
 
@@ -31,7 +30,8 @@ void show_editor(KObject* page, int kind, int channel) {
     static const char* const kind_words[] = {"INPUT", "EFFECT", "OUTPUT", "DCA"};
     ScrEditContState* st = state_of(page);
     scr_show_page(page, 0, SCR_PAGE_EDIT_INPUT + kind - KIND_INPUT, channel);
-    st->kind_label->set_text(QString::fromUtf8(i18n_text(kind_words[kind - KIND_INPUT])));
+    // The word itself: only the frame's first kind word is translated.
+    st->kind_label->set_text(QString::fromUtf8(kind_words[kind - KIND_INPUT]));
     show_name(st, channel_display_name(kind, channel));
 }
 

@@ -12,6 +12,7 @@
 #include "scr_edit_input_parts.h"
 #include "scr_forward.h"
 #include "scr_nav.h"
+#include "scr_edit_strip.h"
 #include "scr_slot_write.h"
 #include "scr_text_entry.h"
 #include "ui/kit/flex_layout.h"
@@ -23,7 +24,6 @@
 #include "ui/widgets/wdg_page_stack.h"
 #include "ui/widgets/wdg_strip.h"
 #include "values/i18n.h"
-#include "values/val_types.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ void refresh(ScrEditDcaState* st) {
     for (int d = 0; d < DCA_COUNT; ++d) {
         const bool on = dc_get(dca_slot(d, CODE_DCA_ON)) != 0;
         show_on(st->ons[d], on);
-        show_on(st->strips[d]->off(), on);
+        show_on(st->strips[d].strip->off(), on);
     }
     for (int b = 0; b < DCA_CHANNEL_BUTTONS; ++b)
         st->channels[b]->set_checked(
@@ -58,7 +58,7 @@ void refresh(ScrEditDcaState* st) {
 void relabel(ScrEditDcaState* st) {
     for (int d = 0; d < DCA_COUNT; ++d) {
         wdg_button_set_text(st->selects[d], channel_display_name(KIND_DCA, d));
-        wdg_strip_set_name(st->strips[d], channel_display_name(KIND_DCA, d));
+        wdg_strip_set_name(st->strips[d].strip, channel_display_name(KIND_DCA, d));
     }
     for (int b = 0; b < DCA_CHANNEL_BUTTONS; ++b)
         wdg_button_set_text(st->channels[b], channel_display_name(channel_kind(st, b), channel_index(st, b)));
@@ -175,15 +175,6 @@ KObject* build_membership(ScrEditDcaState* st, KObject* stack) {
     return page;
 }
 
-void strip_event(WdgStripBase* w, int code, void* user) {
-    auto* st = static_cast<ScrEditDcaState*>(user);
-    for (int d = 0; d < DCA_COUNT; ++d) {
-        if (w != st->strips[d]) continue;
-        if (code == WDG_STRIP_FADER) scr_store_fader(dca_slot(d, CODE_DCA_FADER), st->strips[d]->fader());
-        if (code == WDG_STRIP_OFF) scr_toggle_on(dca_slot(d, CODE_DCA_ON));
-    }
-}
-
 KObject* build_faders(ScrEditDcaState* st, KObject* stack) {
     KObject* page = ei_box(stack, LV_PCT(100), LV_PCT(100));
     wdg_style_flex(page, KFLEX_ROW, KFLEX_CENTER, KFLEX_CENTER, KFLEX_CENTER, 4);
@@ -199,8 +190,9 @@ KObject* build_faders(ScrEditDcaState* st, KObject* stack) {
         wdg_fader_set_knob(s->fader(), QStringLiteral("res/common/img_slider_normal.png"));
         s->fader()->style().set_text_font(16);
         wdg_strip_set_name_fmt(s, "DCA%d", d + 1);
-        wdg_strip_set_callback(s, &strip_event, st);
-        st->strips[d] = s;
+        st->strips[d].kind = KIND_DCA;
+        st->strips[d].channel = d;
+        scr_edit_strip_attach(&st->strips[d], s);
     }
     return page;
 }
@@ -267,7 +259,7 @@ void dca_param_changed(KObject* page, uint16_t slot, uint16_t value, uint8_t) {
     const SlotInfo info = slot_info(slot);
     if (info.kind != KIND_DCA || info.channel >= DCA_COUNT) return;
     if (info.code == CODE_DCA_FADER) {
-        wdg_strip_set_fader(st->strips[info.channel], float(val_to_display(VAL_TYPE_FADER, value)));
+        scr_edit_strip_param(&st->strips[info.channel], slot, value);
         return;
     }
     if (!st->refresh_timer->isActive()) st->refresh_timer->start();

@@ -1,11 +1,11 @@
 #pragma once
+#include "scr_edit_strip.h"
 #include "scr_pager.h"
 #include "ui/widgets/wdg_select_group.h"
 
 class QTimer;
 class WdgButton;
 class WdgPageStack;
-class WdgStrip;
 
 constexpr int DCA_INPUT_BUTTONS = 24;
 constexpr int DCA_CHANNEL_BUTTONS = 24 + 1 + 2 + 8;  // inputs, DIGI, FX 1-2, AUX 1-8
@@ -24,7 +24,7 @@ struct ScrEditDcaState : ScrPageState {
     WdgButton* clear = nullptr;
     WdgButton* param = nullptr;
     WdgButton* fader = nullptr;
-    WdgStrip* strips[4] = {};
+    ScrEditStrip strips[4];  // DCA 1-4
     wdg_select_group* select_group = nullptr;
     QTimer* refresh_timer = nullptr;
 };

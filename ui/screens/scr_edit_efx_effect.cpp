@@ -47,8 +47,15 @@ void build_types(ScrEditInputState* st, KObject* panel) {
     grid->set_grid(tracks, tracks);
     grid->style().set_pad_gap(8).set_text_font(20);
     for (int i = 0; i < EI_FX_TYPES; ++i) {
-        st->fx_types[i] = ei_button(grid, "", SCHEME_GREEN, true);
-        st->fx_types[i]->set_grid_cell(KGRID_STRETCH, i % 4, 1, KGRID_STRETCH, i / 4, 1);
+        WdgButton* b = ei_button(grid, "", SCHEME_GREEN, true);
+        st->fx_types[i] = b;
+        b->set_grid_cell(KGRID_STRETCH, i % 4, 1, KGRID_STRETCH, i / 4, 1);
+        // A long name wraps inside its button instead of scrolling it.
+        wdg_button_set_text_fmt(b, "%d.", i + 1);
+        b->set_scrollable(false);
+        b->label()->set_width(LV_PCT(100));
+        b->label()->set_long_mode(KLongMode::Wrap);
+        b->label()->style().set_text_align(KTextAlign::Center);
         QObject::connect(st->fx_types[i], &KObject::shortClicked, st->page, [st, i] { chosen(st, i + 1); });
     }
     KObject* const* members = reinterpret_cast<KObject* const*>(st->fx_types);

@@ -70,10 +70,9 @@ void select_clicked(ScrEditInputState* st, bool param) {
     ei_check_select(st, param);
 }
 
-KObject* titled(ScrEditInputState* st, KObject* grid, const char* key, int col) {
+KObject* titled(KObject* grid, const char* key, int col) {
     KLabel* l = ei_label(grid, key, 16);
     l->set_grid_cell(KGRID_CENTER, col, 1, KGRID_CENTER, 0, 1);
-    (void)st;
     return l;
 }
 
@@ -88,6 +87,7 @@ WdgButton* icon_button(KObject* grid, const char* path, int col) {
 
 void build_select(ScrEditInputState* st, KObject* grid) {
     KObject* column = ei_box(grid, LV_PCT(100), LV_PCT(100));
+    st->select_parts[1] = column;
     column->set_grid_cell(KGRID_STRETCH, 3, 1, KGRID_STRETCH, 1, 1);
     column->set_clickable(false);
     column->style().set_clip_corner(true);
@@ -110,10 +110,10 @@ void build_manage(ScrEditInputState* st, KObject* row) {
     st->manage = ei_box(row, LV_PCT(34), LV_PCT(100));
     st->manage->set_grid(cols, rows);
     st->manage->style().set_pad_gap(2);
-    st->manage_parts[0] = titled(st, st->manage, "LINK", 0);
-    st->manage_parts[1] = titled(st, st->manage, "COPY", 1);
-    st->manage_parts[2] = titled(st, st->manage, "PASTE", 2);
-    titled(st, st->manage, "SELECT", 3);
+    st->manage_parts[0] = titled(st->manage, "LINK", 0);
+    st->manage_parts[1] = titled(st->manage, "COPY", 1);
+    st->manage_parts[2] = titled(st->manage, "PASTE", 2);
+    st->select_parts[0] = titled(st->manage, "SELECT", 3);
     st->link = ei_button(st->manage, "", 0, true);
     st->link->set_scrollable(false);
     st->link->set_grid_cell(KGRID_STRETCH, 0, 1, KGRID_STRETCH, 1, 1);
@@ -155,11 +155,10 @@ void ei_configure_bottom(ScrEditInputState* st) {
     for (KLabel* l : st->pan_sides) l->setVisible(!hiz);
     st->manage->set_width(LV_PCT(digi ? 20 : 34));
     for (KObject* part : st->manage_parts) part->setVisible(!digi);
-    // DIGI: SELECT spans the grid.
-    for (QObject* o : st->manage->children())
-        if (auto* k = qobject_cast<KObject*>(o); k && k->grid_cell().col == 3)
-            k->set_grid_cell(k->grid_cell().col_align, digi ? 0 : 3, digi ? 4 : 1, k->grid_cell().row_align,
-                             k->grid_cell().row, 1);
+    // DIGI: SELECT spans the grid; a mono input's has the fourth column.
+    for (KObject* k : st->select_parts)
+        k->set_grid_cell(k->grid_cell().col_align, digi ? 0 : 3, digi ? 4 : 1, k->grid_cell().row_align,
+                         k->grid_cell().row, 1);
     if (!digi) {
         wdg_button_set_text_fmt(st->link, "CH%d&%d", (st->channel | 1), (st->channel | 1) + 1);
         wdg_select_group_select(st->input_group, st->inputs[st->channel]);

@@ -39,12 +39,12 @@ KObject* build_phantom(ScrEditInputState* st, KObject* stack) {
     return page;
 }
 
-// An input has all but the effect page; AUX and main their EQ and compressor;
-// an FX bus its effect page first, then its EQ.
+// An input has all but the effect page; AUX and main their EQ, compressor
+// and fader view; an FX bus its effect page first, its EQ and fader view.
 bool has_page(const ScrEditInputState* st, int page) {
     if (st->kind == KIND_INPUT) return page != EI_EFFECT;
-    if (st->kind == KIND_FX) return page == EI_EFFECT || page == EI_EQ;
-    return page == EI_EQ || page == EI_COMP;
+    if (page == EI_EQ || page == EI_FADERS) return true;
+    return page == (st->kind == KIND_FX ? EI_EFFECT : EI_COMP);
 }
 
 }  // namespace
@@ -72,6 +72,10 @@ void ei_build_centre(ScrEditInputState* st, KObject* page) {
 
 void ei_show_detail(ScrEditInputState* st, int page) {
     if (st->pages[page]) wdg_page_stack_show(st->stack, st->pages[page]);
+}
+
+bool ei_detail_shown(const ScrEditInputState* st, int page) {
+    return st->pages[page] && wdg_page_stack_visible(st->stack) == st->pages[page];
 }
 
 void ei_check_select(ScrEditInputState* st, bool param) {

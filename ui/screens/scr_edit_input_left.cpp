@@ -28,6 +28,7 @@ namespace {
 constexpr const char* PHASE_NEGATIVE = "res/common/img_phase_negative.png";
 constexpr const char* PHASE_POSITIVE = "res/common/img_phase_positive.png";
 constexpr uint16_t PANEL_TITLE_BG = 0x5ACB;
+constexpr int FX_PANEL_MAX_H = 128;
 constexpr uint8_t DISABLED_OPA = 128;
 constexpr uint16_t EQ_BLUE = 0x24BE;  // the palette's blue
 constexpr int SCHEME_RED = 1, SCHEME_GREEN = 3, SCHEME_YELLOW = 7;
@@ -49,15 +50,18 @@ KObject* row_of(QWidget* parent) {
 
 void grow(KObject* o) { o->set_size(-1, LV_PCT(100)); }
 
+// The PAN title over a line of L, the pan bar and R. The line is a row of its
+// own: with L and R hidden (inputs 1 and 2) the bar still starts a new line.
 void build_pan(ScrEditInputState* st, KObject* row) {
     KObject* group = ei_box(row, -1, LV_PCT(100));
-    wdg_style_flex(group, KFLEX_ROW_WRAP, KFLEX_CENTER, KFLEX_CENTER, KFLEX_CENTER, 0);
+    wdg_style_flex(group, KFLEX_COLUMN, KFLEX_CENTER, KFLEX_CENTER, KFLEX_CENTER, 0);
     KLabel* title = ei_label(group, "PAN", 16);
     title->set_width(LV_PCT(100));
     title->style().set_text_align(KTextAlign::Center);
-    st->pan_sides[0] = ei_label(group, "L", 14);
-    st->pan_sides[0]->set_flex_in_new_track(true);
-    st->pan = wdg_flat_button_create(group);
+    KObject* line = ei_box(group, LV_PCT(100), LV_SIZE_CONTENT);
+    wdg_style_flex(line, KFLEX_ROW, KFLEX_CENTER, KFLEX_CENTER, KFLEX_CENTER, 0);
+    st->pan_sides[0] = ei_label(line, "L", 14);
+    st->pan = wdg_flat_button_create(line);
     wdg_flat_button_set_scheme(st->pan, SCHEME_YELLOW);
     st->pan->set_checkable(true);
     st->pan->set_size(-1, 28);
@@ -66,7 +70,7 @@ void build_pan(ScrEditInputState* st, KObject* row) {
     st->pan_bar = wdg_pan_bar_create(st->pan);
     st->pan_bar->set_size(LV_PCT(100), LV_PCT(100));
     st->pan_bar->set_clickable(false);
-    st->pan_sides[1] = ei_label(group, "R", 14);
+    st->pan_sides[1] = ei_label(line, "R", 14);
 }
 
 // A bus: DELAY over PHASE.
@@ -153,6 +157,11 @@ void build_panels(ScrEditInputState* st, KObject* column) {
     for (int b = 0; b < st->codes->bands; ++b) wdg_eq_graph_add_band(st->eq_small, 400, 0, 1);
     wdg_eq_graph_add_hp(st->eq_small, 23, 0);
     wdg_eq_graph_add_lp(st->eq_small, 16000, 0);
+    // An FX bus's PEQ panel is alone in its column: framed, and no taller than 128.
+    if (st->kind == KIND_FX) {
+        st->panels[0]->set_max_height(FX_PANEL_MAX_H);
+        st->panels[0]->style().set_radius(4).set_border_width(1).set_border_opa(102);
+    }
     if (st->kind == KIND_INPUT) build_gate_panel(st, column);
     if (st->codes->comp_on >= 0) build_comp_panel(st, column);
 }

@@ -19,7 +19,6 @@
 #include "ui/widgets/wdg_flat_button.h"
 #include "ui/widgets/wdg_image.h"
 #include "ui/widgets/wdg_param_tile.h"
-#include "ui/widgets/wdg_strip.h"
 #include "values/i18n.h"
 
 namespace {
@@ -159,8 +158,7 @@ void ei_set_names(ScrEditInputState* st) {
     wdg_button_set_text_fmt(st->name_button, i18n_text("Name:%s"), name.c_str());
     for (int n = 0; n < 24; ++n) wdg_button_set_text(st->inputs[n], channel_display_name(KIND_INPUT, n));
     ei_set_send_titles(st);
-    for (const EiFaderStrip& f : st->faders)
-        if (f.strip && f.strip->isVisible()) wdg_strip_set_name(f.strip, channel_display_name(f.kind, f.channel));
+    ei_name_faders(st);
 }
 
 void ei_refresh_routing(ScrEditInputState* st) {

@@ -5,6 +5,7 @@
 
 #include "core/slot_address.h"
 #include "core/slots.h"
+#include "scr_edit_strip.h"
 #include "scr_pager.h"
 #include "ui/widgets/wdg_select_group.h"
 
@@ -50,12 +51,6 @@ constexpr EiCodes EI_INPUT_CODES = {12, 10, 23, 9, 28, 36, 61, 38, 40, 42, 4, 29
 constexpr EiCodes EI_OUTPUT_CODES = {62, 64, 74, 63, 67, 77, 113, 79, 81, 83, 7, 68, {73, 72, 69, 70, 71}, 0};
 constexpr EiCodes EI_EFX_CODES = {171, 172, 183, -1, -1, 185, 210, 187, 189, 191, 4, -1, {-1, -1, -1, -1, -1}, 10};
 constexpr int EI_FX_TYPES = 16;
-
-struct EiFaderStrip {
-    WdgStrip* strip = nullptr;
-    int kind = 0, channel = 0;
-    bool own_write = false;  // the strip's own slider wrote the fader
-};
 
 struct ScrEditInputState : ScrPageState {
     ~ScrEditInputState() override {
@@ -128,7 +123,7 @@ struct ScrEditInputState : ScrPageState {
     WdgFlatButton* comp_cells[5] = {};
 
     // Fader view
-    EiFaderStrip faders[EI_FADER_STRIPS];
+    ScrEditStrip faders[EI_FADER_STRIPS];
     KObject* fader_spacer = nullptr;
     uint8_t fader_map[POSITION_COUNT] = {};
 
@@ -146,6 +141,7 @@ struct ScrEditInputState : ScrPageState {
     WdgButton* mute_groups[4] = {};
     KObject* manage = nullptr;
     KObject* manage_parts[6] = {};  // LINK, COPY, PASTE labels and buttons
+    KObject* select_parts[2] = {};  // SELECT label and its PARAM / FADER column
     WdgButton* link = nullptr;
     WdgButton* copy = nullptr;
     WdgButton* paste = nullptr;
@@ -205,11 +201,15 @@ uint16_t ei_right_source(const ScrEditInputState* st, int code);
 
 // Detail pages.
 void ei_show_detail(ScrEditInputState* st, int page);
+// The page is this editor's and shown; the stack holds only an editor's own pages.
+bool ei_detail_shown(const ScrEditInputState* st, int page);
 // The page PARAM shows: an input's source, DIGI's and a bus's EQ, an FX bus's effect.
 int ei_param_page(const ScrEditInputState* st);
 // SELECT: checks PARAM (true) or FADER and unchecks the other.
 void ei_check_select(ScrEditInputState* st, bool param);
 void ei_layout_faders(ScrEditInputState* st);
+// Names the fader view's strips after their channels.
+void ei_name_faders(ScrEditInputState* st);
 bool ei_fader_param(ScrEditInputState* st, uint16_t slot, uint16_t value);
 void ei_refresh_routing(ScrEditInputState* st);
 void ei_routing_param(ScrEditInputState* st, uint16_t slot, uint16_t value);

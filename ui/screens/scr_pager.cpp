@@ -37,6 +37,9 @@ static ScrPager::Entry* entry_of(ScrPager* pager, int id) {
 
 static ScrPageHost* make_page(ScrPager* pager, ScrPager::Entry& entry, const scr_page_desc* desc) {
     auto* page = new ScrPageHost(pager);
+    // Built hidden: each child shown inside a visible page has Qt lay out all
+    // its ancestors again. The caller shows the page once it is whole.
+    page->hide();
     bare_full_size(page);
     entry.page = page;
     desc->create(page, entry.id);
