@@ -39,6 +39,7 @@ enum class SimCommandKind {
     LAMPS,
     CLIENTS,
     SIGNAL,
+    SETTING,
     QUIT,
 };
 
