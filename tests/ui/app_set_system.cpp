@@ -49,7 +49,7 @@ TEST_F(AppSetSystem, FactoryEntryOnlyWithTheFactoryFlag) {
 }
 
 TEST_F(AppSetSystem, LanguageChoiceIsWrittenAndAsksForARestart) {
-    use_ini("[app]\nDEBUG=no\nLANG=en\n[other]\nLANG=x\n");
+    use_ini("[app]\nDEBUG=no\n[other]\nLANG=x\n");  // no LANG: English
     ASSERT_NO_FATAL_FAILURE(start_connected());
     SetSysState* st = open_language();
     EXPECT_TRUE(st->english->is_checked());
