@@ -41,7 +41,9 @@ TEST_F(AppSetLock, EntryRefusesLongPasswordsAndSpaces) {
     SetPasswordDialog* d = open_dialog();
     ASSERT_NE(d, nullptr);
     SetField* current = d->boxes[PWD_CURRENT];
-    type_into(current, "12345678");
+    click(current);
+    EXPECT_EQ(window_->native_edit()->echoMode(), QLineEdit::Password) << "the field masks what is typed";
+    enter_text("12345678");
     EXPECT_EQ(current->label()->text(), "********");
     type_into(current, "123456789");
     expect_toast("Password length must not exceed 8 characters.");

@@ -108,7 +108,9 @@ TEST_F(AppSetNetwork, DhcpGreysTheAddressesAndLanOkStoresThem) {
 TEST_F(AppSetNetwork, ApPasswordNeedsEightCharacters) {
     ASSERT_NO_FATAL_FAILURE(start_connected());
     SetNetworkState* st = open_network();
-    type_into(st->ap_password, "1234567");
+    click(st->ap_password);
+    EXPECT_EQ(window_->native_edit()->echoMode(), QLineEdit::Password);
+    enter_text("1234567");
     EXPECT_EQ(st->ap_password->label()->text(), "*******");
     const unsigned commands = frames_sent(TYPE_COMMAND);
     click(st->ap_ok);

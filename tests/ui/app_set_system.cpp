@@ -98,7 +98,9 @@ TEST_F(AppSetSystem, VersionShowsTheDeviceAndRenamesIt) {
     EXPECT_EQ(st->device_name->text(), "KELVORA");
     EXPECT_TRUE(device_setting("DEVNAME", "KELVORA"));
 
-    type_into(st->device_name, "Stage Left");
+    click(st->device_name);
+    EXPECT_EQ(window_->native_edit()->echoMode(), QLineEdit::Normal);
+    enter_text("Stage Left");
     EXPECT_EQ(st->device_name->text(), "Stage Left");
     EXPECT_TRUE(device_setting("DEVNAME", "Stage Left"));
     type_into(st->device_name, "");

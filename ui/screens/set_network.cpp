@@ -34,7 +34,8 @@ SetField* field_row(QWidget* parent, const char* title, bool address, QChar mask
     KObject* row = set_row(parent, 0);
     set_label(row, title, 20)->set_width(LABEL_W);
     auto* field = new SetField(row, FIELD_W, mask);
-    QObject::connect(field, &KObject::shortClicked, field, [field, address] { net_edit(field, address); });
+    QObject::connect(field, &KObject::shortClicked, field,
+                     [field, address, mask] { net_edit(field, address, !mask.isNull()); });
     return field;
 }
 

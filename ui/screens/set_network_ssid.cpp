@@ -3,7 +3,6 @@
 
 #include "link/text_message.h"
 #include "link/transport.h"
-#include "scr_text_entry.h"
 #include "set_network.h"
 #include "set_network_state.h"
 #include "ui/kit/flex_layout.h"
@@ -57,10 +56,6 @@ void ok_clicked(SetNetworkState* st) {
     net_ssid_window_hide(st);
 }
 
-void password_entered(KObject* target, int, uint8_t, void*, const char* text) {
-    static_cast<SetField*>(target)->set_text(QString::fromUtf8(text));
-}
-
 KObject* build_box(SetNetworkState* st) {
     KObject* box = wdg_obj_create(st->list_layer);
     wdg_style_box(box, LV_PCT(50), LV_PCT(80), 12, 255, LIST_BG, 8, 0);
@@ -91,10 +86,7 @@ void net_build_ssid_window(SetNetworkState* st) {
     set_label(row, "Password:", 20);
     st->list_password = new SetField(row, 220, QLatin1Char('*'));
     SetField* password = st->list_password;
-    QObject::connect(password, &KObject::shortClicked, password, [password] {
-        const std::string text = password->text().toStdString();
-        scr_text_entry_open(&password_entered, nullptr, password, 0, SCR_ENTRY_EMPTY_DELIVERED, nullptr, text.c_str());
-    });
+    QObject::connect(password, &KObject::shortClicked, password, [password] { net_edit(password, false, true); });
     KObject* buttons = set_box(box, LV_PCT(100), LV_SIZE_CONTENT);
     wdg_style_flex(buttons, KFLEX_ROW, KFLEX_SPACE_EVENLY, KFLEX_CENTER, KFLEX_CENTER, 0);
     st->list_cancel = set_button(buttons, "Cancel", 140, 48);

@@ -52,7 +52,8 @@ SetNetworkState* set_network_state();
 void net_update_enabled(SetNetworkState* st);
 void net_dhcp_changed(SetNetworkState* st, SetNetSide& side);
 void net_mode_clicked(SetNetworkState* st, bool station);
-void net_edit(SetField* box, bool address);  // address: only IPv4 text is taken
+// An address box takes only IPv4 text; a password box masks the entry.
+void net_edit(SetField* box, bool address, bool password);
 void net_send_lan(SetNetworkState* st);
 void net_send_ap(SetNetworkState* st);
 void net_send_station(SetNetworkState* st);

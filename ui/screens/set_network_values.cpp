@@ -121,9 +121,10 @@ void net_mode_clicked(SetNetworkState* st, bool station) {
     net_update_enabled(st);
 }
 
-void net_edit(SetField* box, bool address) {
+void net_edit(SetField* box, bool address, bool password) {
     const std::string text = text_of(box);
-    scr_text_entry_open(&edited, nullptr, box, address ? 1 : 0, SCR_ENTRY_EMPTY_DELIVERED, nullptr, text.c_str());
+    const uint16_t flags = SCR_ENTRY_EMPTY_DELIVERED | (password ? SCR_ENTRY_SECRET : 0);
+    scr_text_entry_open(&edited, nullptr, box, address ? 1 : 0, flags, nullptr, text.c_str());
 }
 
 void net_send_lan(SetNetworkState* st) {

@@ -28,7 +28,7 @@ void entered(KObject* target, int rule, uint8_t, void*, const char* text) {
 }  // namespace
 
 void set_password_entry_open(SetField* box, SetPasswordRule rule) {
-    scr_text_entry_open(&entered, nullptr, box, rule, SCR_ENTRY_EMPTY_DELIVERED, nullptr, "");
+    scr_text_entry_open(&entered, nullptr, box, rule, SCR_ENTRY_EMPTY_DELIVERED | SCR_ENTRY_SECRET, nullptr, "");
 }
 
 SetField* set_password_box(QWidget* parent, int width, SetPasswordRule rule) {

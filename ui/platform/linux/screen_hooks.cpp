@@ -19,6 +19,7 @@ NativeEdit* edit = nullptr;
 void edit_show(int x, int y, int width, int height, const char* text) { edit->show_at(x, y, width, height, text); }
 void edit_hide() { edit->hide(); }
 void edit_text(char* buffer, size_t size) { edit->get_text(buffer, size); }
+void edit_mask(bool masked) { edit->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal); }
 
 // The surface's headphone key pins the popup; hiding it unpins.
 void phones_popup_pin(bool pin) {
@@ -39,6 +40,7 @@ void screen_hooks_install(HostWindow& window) {
     scr_hooks.native_edit_show = edit_show;
     scr_hooks.native_edit_hide = edit_hide;
     scr_hooks.native_edit_text = edit_text;
+    scr_hooks.native_edit_mask = edit_mask;
     scr_hooks.lang_read = lang_read;
     scr_hooks.lang_store = lang_store;
     QObject::connect(edit, &NativeEdit::committed, [] { scr_text_entry_commit(); });
