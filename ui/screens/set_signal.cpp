@@ -75,9 +75,7 @@ void slider_moved(SetSignalState* st) {
     const int type = slot_type(uint16_t(st->bound));
     const double x = wdg_fader_get_mode(st->slider) == 0 ? double(wdg_fader_get_value(st->slider))
                                                          : val_position_to_display(type, wdg_fader_get_int(st->slider));
-    st->writing = true;
     dc_set_notify(uint16_t(st->bound), uint16_t(val_from_display(type, x)));
-    st->writing = false;
 }
 
 void build_kinds(SetSignalState* st, KObject* column) {
@@ -162,7 +160,9 @@ void signal_param_changed(KObject* page, uint16_t slot, uint16_t, uint8_t) {
         refresh_later(st);
     if (slot == SLOT_SIGNAL_FREQ) show_value_text(st->freq, "Frequency\n%s", slot);
     if (slot == SLOT_SIGNAL_VOLUME) show_value_text(st->volume, "Volume\n%s", slot);
-    if (slot == st->bound && !st->writing) wdg_fader_set_value(st->slider, float(val_slot_display(slot)));
+    // The slider's own writes come back here a frame later; while it is held the
+    // fader keeps the finger's value and shows the last one on release.
+    if (slot == st->bound) wdg_fader_set_value(st->slider, float(val_slot_display(slot)));
 }
 
 void signal_encoder(KObject* page, int index, int steps) {

@@ -30,6 +30,5 @@ struct SetSignalState : ScrPageState {
     wdg_select_group* kind_group = nullptr;
     wdg_select_group* value_group = nullptr;
     int bound = SIGNAL_UNBOUND;  // the slot the slider and encoder 0 move
-    bool writing = false;        // the slider's own change is being written
     QTimer* refresh = nullptr;   // 50 ms after the last change of a burst
 };
