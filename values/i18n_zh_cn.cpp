@@ -152,7 +152,7 @@ const I18nPair zh_cn_table[] = {
     {"Stereo copying is unsupported!", "不支持立体声复制！"},
     {"BUTTER\nWORTH", "巴特\n沃斯"},
     {"BESSEL", "贝塞尔"},
-    {"LINKWITZ\n-RILEY", "林克维茨\n-瑞利"},
+    {"LINKWITZ\n-RILEY", "林克维茨\n型"},
     {"REVERB HALL", "大厅混响"},
     {"REVERB ROOM", "房间混响"},
     {"REVERB PLATE", "板式混响"},

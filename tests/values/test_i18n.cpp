@@ -313,7 +313,7 @@ TEST_F(I18nLookup, ChineseShowsTheTellingRows) {
         {"LAN", "有线网络"},
         {"Solo", "独听"},
         {"SOLO", "独听"},
-        {"LINKWITZ\n-RILEY", "林克维茨\n-瑞利"},
+        {"LINKWITZ\n-RILEY", "林克维茨\n型"},
         {"MAIN", "主输出"},
         {"Rvb Ratio", "混合比例"},
         {"Setting", "设置"},
