@@ -14,17 +14,15 @@ protected:
     SetNetworkState* open_network() {
         open_settings();
         click_grid(set_sys_state(), "NETWORK");
-        SetNetworkState* st = set_network_state();
-        const QString ip = QString::fromStdString(address(0));
-        EXPECT_TRUE(run_until([&] { return st->lan.address[0]->text() == ip; }, DEVICE_MS));
-        layout();
-        return st;
+        queries_answered();
+        return set_network_state();
     }
 };
 
 TEST_F(AppSetNetwork, ShowsTheDeviceConfiguration) {
     ASSERT_NO_FATAL_FAILURE(start_connected());
     SetNetworkState* st = open_network();
+    EXPECT_EQ(st->lan.address[0]->text(), QString::fromStdString(address(0)));
     EXPECT_FALSE(st->lan.dhcp->is_checked()) << "ETH_DHCP=off";
     EXPECT_EQ(st->lan.address[1]->text(), "255.0.0.0");
     EXPECT_TRUE(st->ap->is_checked());

@@ -27,7 +27,7 @@ TEST_F(AppSetReset, CounterRunsWhileTheDeviceIsSilent) {
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->layer->isVisible());
     EXPECT_TRUE(d->progress->isHidden());
-    sim().command("silence 4000");  // the reset command is lost
+    sim().command("silence 10000");  // the reset command is lost
     click(d->ok);
     EXPECT_FALSE(d->progress->isHidden());
     EXPECT_TRUE(d->question->isHidden());

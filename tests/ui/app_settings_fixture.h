@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app_editor_fixture.h"
+#include "link/text_message.h"
 #include "ui/kit/layers.h"
 #include "ui/platform/linux/native_config_lang.h"
 #include "ui/screens/scr_brief_cont_state.h"
@@ -55,6 +56,19 @@ protected:
         for (WdgButton* b : st->buttons)
             if (wdg_button_get_text(b) == QString::fromUtf8(i18n_text(text))) return click(b);
         ADD_FAILURE() << "no grid button " << text;
+    }
+
+    // Every query sent so far is answered: the device answers in order, so once
+    // a firmware query sent now is answered, so are they. The SYSTEM page's own
+    // firmware query, sent when it was shown, is waited for first.
+    void queries_answered() {
+        SetSysState* sys = set_sys_state();
+        ASSERT_NE(sys, nullptr);
+        EXPECT_TRUE(run_until([&] { return sys->firmware->text() == "1.0.0"; }, DEVICE_MS));
+        sys->firmware->set_text({});
+        text_query("FW_VER=");
+        EXPECT_TRUE(run_until([&] { return sys->firmware->text() == "1.0.0"; }, DEVICE_MS));
+        layout();
     }
 
     unsigned frames_sent(int type) { return sim().traffic().frames_of(type); }

@@ -33,7 +33,7 @@ TEST_P(SettingsShots, EveryPageAndDialog) {
     shot("system");
     click_grid(st, "NETWORK");
     SetNetworkState* net = set_network_state();
-    ASSERT_TRUE(run_until([&] { return net->ap_ip->text() != "IP: "; }, DEVICE_MS));
+    queries_answered();
     shot("network");
     click(net->station);
     click(net->wifi);
