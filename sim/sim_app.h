@@ -41,6 +41,7 @@ private:
     void read_stdin();
     std::string execute(const SimCommand& command);
     std::string lamps_line() const;
+    std::string setting_line(const std::string& key) const;
     std::string dump_line() const;
     std::string traffic_line() const;
 

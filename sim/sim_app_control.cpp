@@ -80,12 +80,22 @@ std::string SimApp::execute(const SimCommand& c) {
             else
                 device_.hold_signal(int(c.a), int(c.b));
             break;
+        case SimCommandKind::SETTING:
+            answer = setting_line(c.text);
+            break;
         case SimCommandKind::QUIT:
             quit_ = true;
             break;
     }
     route(out, CONTROL_CLIENT);
     return answer;
+}
+
+// A text setting as the device holds it, secrets included: the control line is the test's.
+std::string SimApp::setting_line(const std::string& key) const {
+    const int id = sim_setting_find(key.c_str());
+    if (id < 0) return "error unknown setting";
+    return "setting " + key + " " + device_.state().settings[size_t(id)];
 }
 
 std::string SimApp::dump_line() const {

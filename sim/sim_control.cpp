@@ -48,6 +48,7 @@ const std::vector<CommandRow>& rows() {
         {"lamps", SimCommandKind::LAMPS, {}},
         {"clients", SimCommandKind::CLIENTS, {}},
         {"signal", SimCommandKind::SIGNAL, {{'i', 0, INPUT_COUNT - 1}, {'l', SIGNAL_MIN, SIGNAL_MAX}}},
+        {"setting", SimCommandKind::SETTING, {{'t', 0, 0}}},
         {"quit", SimCommandKind::QUIT, {}},
     };
     return table;

@@ -40,6 +40,7 @@ enum class SimCommandKind {
     LAMPS,
     CLIENTS,
     SIGNAL,
+    SETTING,
     QUIT,
 };
 

@@ -38,6 +38,7 @@ TEST(Control, ParsesEveryCommand) {
         {"signal 0 20", SimCommandKind::SIGNAL, 0, 20, 0, 0, ""},
         {"signal 25 -128", SimCommandKind::SIGNAL, 25, -128, 0, 0, ""},
         {"signal 3 off", SimCommandKind::SIGNAL, 3, SIM_SIGNAL_OFF, 0, 0, ""},
+        {"setting ETH_IP", SimCommandKind::SETTING, 0, 0, 0, 0, "ETH_IP"},
         {"quit", SimCommandKind::QUIT, 0, 0, 0, 0, ""},
     };
     for (const Case& c : cases) {

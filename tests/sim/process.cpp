@@ -115,6 +115,8 @@ TEST(Process, UdpAndTcpClientsShareOneDataCenter) {
     EXPECT_TRUE(tcp.next(37, 400).empty()) << "echoed, so not again";
     EXPECT_EQ(sim.dump().size(), 3413u);
     EXPECT_EQ(sim.command("bogus"), "error unknown command");
+    EXPECT_EQ(sim.command("setting ETH_NETMASK"), "setting ETH_NETMASK 255.0.0.0");
+    EXPECT_EQ(sim.command("setting NOPE"), "error unknown setting");
 }
 
 TEST(Process, ChangeFramesGoOutOnceByDefault) {

@@ -45,7 +45,7 @@ TEST_F(BriefChannelChinese, TabsAndMainColumnUseTheTable) {
     for (const auto& c : cases) EXPECT_EQ(wdg_button_get_text(tabs->tabs[c.tab]), QString::fromUtf8(c.text)) << c.tab;
     const auto* page = scr_page_state<ScrBriefChannelState>(channel_page());
     EXPECT_EQ(wdg_button_get_text(page->link), QString::fromUtf8("左右联动"));
-    EXPECT_EQ(page->main_label->text(), "MAIN");
+    EXPECT_EQ(page->main_label->text(), QString::fromUtf8("主输出"));
 }
 
 }  // namespace

@@ -79,4 +79,16 @@ TEST_F(ScrPager, UnlistedOrUnregisteredIdsChangeNothing) {
     EXPECT_EQ(scr_current_page(&host, 0).page, page);
 }
 
+TEST_F(ScrPager, LeftPagerShowsItsPageAfresh) {
+    KObject* page = scr_show_page(&host, 0, 3, SCR_NO_PARAM);
+    calls.clear();
+    scr_pager_leave(&host, 0);
+    EXPECT_EQ(scr_current_page(&host, 0).page, nullptr);
+    EXPECT_FALSE(page->isVisibleTo(&host));
+    scr_pager_leave(&host, 0);  // nothing shown: nothing to leave
+    scr_pager_leave(&host, 1);  // no such pager
+    EXPECT_EQ(scr_show_page(&host, 0, 3, SCR_NO_PARAM), page);
+    EXPECT_EQ(calls, (std::vector<std::string>{"leave:3", "show:3"}));
+}
+
 }  // namespace

@@ -219,6 +219,13 @@ const char* const expected_keys[] = {
     "Volume\n%s",
     "HI-Z",
     "LOCK MIX1-6",
+    "MAIN",
+    "Your device is experiencing connection issues.\n"
+    "This may be due to outdated browser cache.\n"
+    "You can clear your browser cache and try reconnecting to resolve this problem.",
+    "fail!",
+    "Station",
+    "SSID List:",
 };
 
 const I18nPair* zh_cn_table() { return i18n_languages[1].table; }
@@ -264,8 +271,8 @@ TEST(I18nTable, ListsEnglishWithoutTableThenChinese) {
 
 TEST(I18nTable, HoldsExactlyTheExpectedKeysInOrder) {
     const std::vector<const I18nPair*> pairs = pairs_of(zh_cn_table());
-    ASSERT_EQ(pairs.size(), 205u);
-    ASSERT_EQ(std::size(expected_keys), 205u);
+    ASSERT_EQ(pairs.size(), 210u);
+    ASSERT_EQ(std::size(expected_keys), 210u);
     for (size_t i = 0; i < pairs.size(); ++i) EXPECT_STREQ(pairs[i]->key, expected_keys[i]) << "row " << i;
 }
 
@@ -300,10 +307,14 @@ TEST_F(I18nLookup, ChineseShowsTheTellingRows) {
         {"GATE REVERB", "门限混响"},
         {"APPLY", "确认"},
         {"OK", "确认"},
-        {"DEVICE NAME:", "设置名称:"},
-        {"New Password:", "New Password:"},
-        {"Confirm Password:", "Confirm Password:"},
-        {"LAN", "有线网线"},
+        {"DEVICE NAME:", "设备名称:"},
+        {"New Password:", "新密码:"},
+        {"Confirm Password:", "确认密码:"},
+        {"LAN", "有线网络"},
+        {"Solo", "独听"},
+        {"SOLO", "独听"},
+        {"LINKWITZ\n-RILEY", "林克维茨\n型"},
+        {"MAIN", "主输出"},
         {"Rvb Ratio", "混合比例"},
         {"Setting", "设置"},
     };

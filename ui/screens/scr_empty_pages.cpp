@@ -8,6 +8,11 @@
 #include "scr_edit_output.h"
 #include "scr_page.h"
 #include "scr_player.h"
+#include "set_factory.h"
+#include "set_menu.h"
+#include "set_network.h"
+#include "set_signal.h"
+#include "set_sys.h"
 
 namespace {
 
@@ -19,7 +24,6 @@ constexpr scr_page_desc empty(int id, const char* name) {
 }
 
 constexpr scr_page_desc empty_pages[] = {
-    empty(SCR_PAGE_SETTING, "setting"),
     empty(SCR_PAGE_SET_SCENE, "set_scene"),
     empty(SCR_PAGE_SET_COPY, "set_copy"),
     empty(SCR_PAGE_SET_MUTE_GROUP, "set_mute_group"),
@@ -27,10 +31,6 @@ constexpr scr_page_desc empty_pages[] = {
     empty(SCR_PAGE_SET_RECORD, "set_record"),
     empty(SCR_PAGE_SET_PHONES, "set_phones"),
     empty(SCR_PAGE_SET_MONITOR, "set_monitor"),
-    empty(SCR_PAGE_NETWORK, "network"),
-    empty(SCR_PAGE_SIGNAL, "signal"),
-    empty(SCR_PAGE_SET_SYS, "set_sys"),
-    empty(SCR_PAGE_FACTORY_MODE, "factory_mode"),
 };
 
 }  // namespace
@@ -44,4 +44,9 @@ void scr_register_empty_pages() {
     scr_register_page(&scr_edit_efx_desc);
     scr_register_page(&scr_edit_dca_desc);
     scr_register_page(&scr_player_desc);
+    scr_register_page(&set_menu_desc);
+    scr_register_page(&set_sys_desc);
+    scr_register_page(&set_network_desc);
+    scr_register_page(&set_signal_desc);
+    scr_register_page(&set_factory_desc);
 }

@@ -12,6 +12,12 @@ struct ScrHooks {
     void (*native_edit_show)(int x, int y, int width, int height, const char* text) = nullptr;
     void (*native_edit_hide)() = nullptr;
     void (*native_edit_text)(char* buffer, size_t size) = nullptr;
+    // Before each show: the field masks every character typed, or shows the text.
+    void (*native_edit_mask)(bool masked) = nullptr;
+    // LANG of nativecfg.ini as the file holds it now ("en" when missing or
+    // empty), cut to size - 1 bytes; and storing a new choice there.
+    void (*lang_read)(char* buffer, size_t size) = nullptr;
+    void (*lang_store)(const char* lang) = nullptr;
 };
 extern ScrHooks scr_hooks;
 

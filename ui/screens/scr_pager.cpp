@@ -92,3 +92,11 @@ ScrCurrentPage scr_current_page(KObject* host, int index) {
     if (!pager || !pager->current) return {};
     return {scr_page_lookup(pager->current_id), pager->current};
 }
+
+void scr_pager_leave(KObject* host, int index) {
+    ScrPager* pager = pager_of(host, index);
+    if (!pager) return;
+    leave_current(pager);
+    pager->current = nullptr;
+    pager->current_id = 0;
+}

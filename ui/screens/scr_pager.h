@@ -60,3 +60,7 @@ struct ScrCurrentPage {
     KObject* page = nullptr;
 };
 ScrCurrentPage scr_current_page(KObject* host, int index);
+
+// The page shown on pager `index` of host is left (on_leave, hidden) and the
+// pager shows nothing, so that its next show is a fresh one.
+void scr_pager_leave(KObject* host, int index);

@@ -61,6 +61,7 @@ void scr_text_entry_open(ScrTextEntryDone done, const ScrTextArea* area, KObject
         o->raise();
     }
     const ScrTextArea a = area ? *area : target ? target_area(target) : ScrTextArea{0, 0, 0, 0};
+    if (scr_hooks.native_edit_mask) scr_hooks.native_edit_mask((flags & SCR_ENTRY_SECRET) != 0);
     if (scr_hooks.native_edit_show)
         scr_hooks.native_edit_show(a.x1, a.y1, a.x2 - a.x1 + 1, a.y2 - a.y1 + 1, text ? text : "");
     request = {done, target, slot, flags, user};

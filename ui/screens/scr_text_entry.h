@@ -12,6 +12,7 @@ class KObject;
 constexpr uint16_t SCR_ENTRY_CLICK_COMMITS = 0x8000;    // a click outside commits (else cancels)
 constexpr uint16_t SCR_ENTRY_EMPTY_DELIVERED = 0x4000;  // an empty text is delivered (else dropped)
 constexpr uint16_t SCR_ENTRY_RENAME = SCR_ENTRY_CLICK_COMMITS | SCR_ENTRY_EMPTY_DELIVERED;
+constexpr uint16_t SCR_ENTRY_SECRET = 0x2000;  // a password: the field masks what is typed
 
 // Bytes of an entered text at most: the length of a scene or channel name.
 constexpr int SCR_ENTRY_MAX_BYTES = 31;

@@ -1,9 +1,12 @@
 #include "screen_hooks.h"
 
 #include <QObject>
+#include <cstdio>
 
 #include "core/surface.h"
 #include "host_window.h"
+#include "native_config.h"
+#include "native_config_lang.h"
 #include "native_edit.h"
 #include "ui/screens/scr_hooks.h"
 #include "ui/screens/scr_phones_popup.h"
@@ -16,6 +19,7 @@ NativeEdit* edit = nullptr;
 void edit_show(int x, int y, int width, int height, const char* text) { edit->show_at(x, y, width, height, text); }
 void edit_hide() { edit->hide(); }
 void edit_text(char* buffer, size_t size) { edit->get_text(buffer, size); }
+void edit_mask(bool masked) { edit->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal); }
 
 // The surface's headphone key pins the popup; hiding it unpins.
 void phones_popup_pin(bool pin) {
@@ -24,6 +28,11 @@ void phones_popup_pin(bool pin) {
     scr_phones_popup_set_pinned(true);
 }
 
+void lang_read(char* buffer, size_t size) {
+    std::snprintf(buffer, size, "%s", native_config_read(native_config_path.c_str()).lang.c_str());
+}
+void lang_store(const char* lang) { native_config_store_lang(native_config_path.c_str(), lang); }
+
 }  // namespace
 
 void screen_hooks_install(HostWindow& window) {
@@ -31,6 +40,9 @@ void screen_hooks_install(HostWindow& window) {
     scr_hooks.native_edit_show = edit_show;
     scr_hooks.native_edit_hide = edit_hide;
     scr_hooks.native_edit_text = edit_text;
+    scr_hooks.native_edit_mask = edit_mask;
+    scr_hooks.lang_read = lang_read;
+    scr_hooks.lang_store = lang_store;
     QObject::connect(edit, &NativeEdit::committed, [] { scr_text_entry_commit(); });
     QObject::connect(edit, &NativeEdit::cancelled, [] { scr_text_entry_cancel(); });
     surface_hooks.phones_popup_show = scr_phones_popup_show;
