@@ -7,6 +7,7 @@
 #include "scr_edit_input.h"
 #include "scr_edit_output.h"
 #include "scr_page.h"
+#include "set_scene.h"
 
 namespace {
 
@@ -20,7 +21,6 @@ constexpr scr_page_desc empty(int id, const char* name) {
 constexpr scr_page_desc empty_pages[] = {
     empty(SCR_PAGE_PLAYER, "player"),
     empty(SCR_PAGE_SETTING, "setting"),
-    empty(SCR_PAGE_SET_SCENE, "set_scene"),
     empty(SCR_PAGE_SET_COPY, "set_copy"),
     empty(SCR_PAGE_SET_MUTE_GROUP, "set_mute_group"),
     empty(SCR_PAGE_SET_PHANTOM_GROUP, "set_phantom_group"),
@@ -43,4 +43,5 @@ void scr_register_empty_pages() {
     scr_register_page(&scr_edit_output_desc);
     scr_register_page(&scr_edit_efx_desc);
     scr_register_page(&scr_edit_dca_desc);
+    scr_register_page(&set_scene_desc);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <string>
 
 // What the screens ask of the host. Null hooks skip their action.
 struct ScrHooks {
@@ -12,6 +13,12 @@ struct ScrHooks {
     void (*native_edit_show)(int x, int y, int width, int height, const char* text) = nullptr;
     void (*native_edit_hide)() = nullptr;
     void (*native_edit_text)(char* buffer, size_t size) = nullptr;
+    // Scene files through the desktop's dialogs, read and written off the UI
+    // thread: save the text (scrambled), open one, and take the text an open
+    // dialog left pending (false when none).
+    void (*scene_file_save)(std::string text) = nullptr;
+    void (*scene_file_open)() = nullptr;
+    bool (*scene_file_take)(std::string* text) = nullptr;
 };
 extern ScrHooks scr_hooks;
 

@@ -12,6 +12,7 @@
 #include "scr_param_frame.h"
 #include "scr_status.h"
 #include "scr_surface_view.h"
+#include "set_scene.h"
 #include "ui/widgets/wdg_toast.h"
 #include "values/i18n.h"
 
@@ -54,4 +55,5 @@ void scr_routing_install() {
     surface_hooks.open_editor = &open_editor;
     surface_hooks.open_player = &scr_open_player;
     surface_hooks.open_settings = &scr_open_settings;
+    set_scene_install();
 }

@@ -1,10 +1,13 @@
 #include "screen_hooks.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 #include "core/surface.h"
 #include "host_window.h"
 #include "native_edit.h"
+#include "scene_file_dialogs.h"
 #include "ui/screens/scr_hooks.h"
 #include "ui/screens/scr_phones_popup.h"
 #include "ui/screens/scr_text_entry.h"
@@ -12,6 +15,7 @@
 namespace {
 
 NativeEdit* edit = nullptr;
+QPointer<QWidget> dialog_owner;
 
 void edit_show(int x, int y, int width, int height, const char* text) { edit->show_at(x, y, width, height, text); }
 void edit_hide() { edit->hide(); }
@@ -24,6 +28,14 @@ void phones_popup_pin(bool pin) {
     scr_phones_popup_set_pinned(true);
 }
 
+void scene_save(std::string text) { scene_file_save(std::move(text), dialog_owner); }
+void scene_open() { scene_file_open(dialog_owner); }
+bool scene_take(std::string* text) {
+    std::optional<std::string> pending = scene_file_take_pending();
+    if (pending) *text = std::move(*pending);
+    return pending.has_value();
+}
+
 }  // namespace
 
 void screen_hooks_install(HostWindow& window) {
@@ -31,6 +43,10 @@ void screen_hooks_install(HostWindow& window) {
     scr_hooks.native_edit_show = edit_show;
     scr_hooks.native_edit_hide = edit_hide;
     scr_hooks.native_edit_text = edit_text;
+    dialog_owner = &window;
+    scr_hooks.scene_file_save = scene_save;
+    scr_hooks.scene_file_open = scene_open;
+    scr_hooks.scene_file_take = scene_take;
     QObject::connect(edit, &NativeEdit::committed, [] { scr_text_entry_commit(); });
     QObject::connect(edit, &NativeEdit::cancelled, [] { scr_text_entry_cancel(); });
     surface_hooks.phones_popup_show = scr_phones_popup_show;
