@@ -7,6 +7,7 @@
 #include "scr_edit_input.h"
 #include "scr_edit_output.h"
 #include "scr_page.h"
+#include "set_copy.h"
 #include "set_scene.h"
 
 namespace {
@@ -21,7 +22,6 @@ constexpr scr_page_desc empty(int id, const char* name) {
 constexpr scr_page_desc empty_pages[] = {
     empty(SCR_PAGE_PLAYER, "player"),
     empty(SCR_PAGE_SETTING, "setting"),
-    empty(SCR_PAGE_SET_COPY, "set_copy"),
     empty(SCR_PAGE_SET_MUTE_GROUP, "set_mute_group"),
     empty(SCR_PAGE_SET_PHANTOM_GROUP, "set_phantom_group"),
     empty(SCR_PAGE_SET_RECORD, "set_record"),
@@ -44,4 +44,5 @@ void scr_register_empty_pages() {
     scr_register_page(&scr_edit_efx_desc);
     scr_register_page(&scr_edit_dca_desc);
     scr_register_page(&set_scene_desc);
+    scr_register_page(&set_copy_desc);
 }
