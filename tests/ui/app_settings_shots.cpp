@@ -25,6 +25,8 @@ TEST_P(SettingsShots, EveryPage) {
     ASSERT_NO_FATAL_FAILURE(start_with({"--cmd", "set 2971 3"}, GetParam()));
     shot(SCR_PAGE_SET_SCENE, "set_scene");
     shot(SCR_PAGE_SET_COPY, "set_copy");
+    shot(SCR_PAGE_SET_MUTE_GROUP, "set_mute_group");
+    shot(SCR_PAGE_SET_PHANTOM_GROUP, "set_phantom_group");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SettingsShots, ::testing::Values("en", "zh-cn"));

@@ -8,6 +8,7 @@
 #include "scr_edit_output.h"
 #include "scr_page.h"
 #include "set_copy.h"
+#include "set_group.h"
 #include "set_scene.h"
 
 namespace {
@@ -22,8 +23,6 @@ constexpr scr_page_desc empty(int id, const char* name) {
 constexpr scr_page_desc empty_pages[] = {
     empty(SCR_PAGE_PLAYER, "player"),
     empty(SCR_PAGE_SETTING, "setting"),
-    empty(SCR_PAGE_SET_MUTE_GROUP, "set_mute_group"),
-    empty(SCR_PAGE_SET_PHANTOM_GROUP, "set_phantom_group"),
     empty(SCR_PAGE_SET_RECORD, "set_record"),
     empty(SCR_PAGE_SET_PHONES, "set_phones"),
     empty(SCR_PAGE_SET_MONITOR, "set_monitor"),
@@ -45,4 +44,6 @@ void scr_register_empty_pages() {
     scr_register_page(&scr_edit_dca_desc);
     scr_register_page(&set_scene_desc);
     scr_register_page(&set_copy_desc);
+    scr_register_page(&set_mute_group_desc);
+    scr_register_page(&set_phantom_group_desc);
 }
