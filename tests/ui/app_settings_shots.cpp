@@ -27,6 +27,8 @@ TEST_P(SettingsShots, EveryPage) {
     shot(SCR_PAGE_SET_COPY, "set_copy");
     shot(SCR_PAGE_SET_MUTE_GROUP, "set_mute_group");
     shot(SCR_PAGE_SET_PHANTOM_GROUP, "set_phantom_group");
+    shot(SCR_PAGE_SET_PHONES, "set_phones");
+    shot(SCR_PAGE_SET_RECORD, "set_record");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SettingsShots, ::testing::Values("en", "zh-cn"));

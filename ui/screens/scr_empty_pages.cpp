@@ -9,6 +9,8 @@
 #include "scr_page.h"
 #include "set_copy.h"
 #include "set_group.h"
+#include "set_phones.h"
+#include "set_record.h"
 #include "set_scene.h"
 
 namespace {
@@ -23,8 +25,6 @@ constexpr scr_page_desc empty(int id, const char* name) {
 constexpr scr_page_desc empty_pages[] = {
     empty(SCR_PAGE_PLAYER, "player"),
     empty(SCR_PAGE_SETTING, "setting"),
-    empty(SCR_PAGE_SET_RECORD, "set_record"),
-    empty(SCR_PAGE_SET_PHONES, "set_phones"),
     empty(SCR_PAGE_SET_MONITOR, "set_monitor"),
     empty(SCR_PAGE_NETWORK, "network"),
     empty(SCR_PAGE_SIGNAL, "signal"),
@@ -46,4 +46,6 @@ void scr_register_empty_pages() {
     scr_register_page(&set_copy_desc);
     scr_register_page(&set_mute_group_desc);
     scr_register_page(&set_phantom_group_desc);
+    scr_register_page(&set_phones_desc);
+    scr_register_page(&set_record_desc);
 }

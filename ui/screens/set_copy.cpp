@@ -12,7 +12,7 @@
 #include "core/slots.h"
 #include "scr_pager.h"
 #include "set_member_button.h"
-#include "set_resize_watch.h"
+#include "set_debounce.h"
 #include "ui/kit/flex_layout.h"
 #include "ui/kit/kdropdown.h"
 #include "ui/kit/kobject.h"
@@ -159,7 +159,7 @@ void build_section(SetCopyState* st, CopySection& s, KObject* column, KObject* p
     for (int t = 0; t < count; ++t) {
         if (t % ROW_PLACES == 0) {
             row = set_member_row(area);
-            set_resize_watch(row, layout);
+            set_debounce_on_resize(row, layout);
         }
         WdgFlatButton* b = set_member_button(row, channel_display_name(inputs ? KIND_INPUT : KIND_AUX, t));
         b->style().set_border_width(0);
@@ -179,7 +179,7 @@ void copy_create(KObject* page, int) {
     column->style().set_pad_all(16);
     wdg_style_flex(column, KFLEX_COLUMN, KFLEX_START, KFLEX_CENTER, KFLEX_CENTER, 64);
     column->center();
-    QTimer* layout = set_resize_timer(page, LAYOUT_MS, [st] {
+    QTimer* layout = set_debounce_timer(page, LAYOUT_MS, [st] {
         make_squares(st->inputs.targets);
         make_squares(st->outputs.targets);
     });

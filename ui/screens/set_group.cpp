@@ -12,7 +12,7 @@
 #include "core/slots.h"
 #include "scr_pager.h"
 #include "set_member_button.h"
-#include "set_resize_watch.h"
+#include "set_debounce.h"
 #include "ui/kit/flex_layout.h"
 #include "ui/kit/kobject.h"
 #include "ui/kit/wdg_style.h"
@@ -168,7 +168,7 @@ void build_group_box(SetGroupState* st, KObject* column, KObject* page) {
 }
 
 void build_members(SetGroupState* st, KObject* column, KObject* page) {
-    QTimer* layout = set_resize_timer(page, TIMER_MS, [st] { size_members(st); });
+    QTimer* layout = set_debounce_timer(page, TIMER_MS, [st] { size_members(st); });
     KObject* section = nullptr;
     KObject* row = nullptr;
     int section_index = -1, in_row = 0;
@@ -188,7 +188,7 @@ void build_members(SetGroupState* st, KObject* column, KObject* page) {
             if (!row || in_row == ROW_PLACES) {
                 fill_row();
                 row = set_member_row(section);
-                set_resize_watch(row, layout);
+                set_debounce_on_resize(row, layout);
                 in_row = 0;
             }
             WdgFlatButton* b = set_member_button(row, channel_display_name(list.kind, c));

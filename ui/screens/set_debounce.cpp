@@ -1,4 +1,4 @@
-#include "set_resize_watch.h"
+#include "set_debounce.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -22,7 +22,7 @@ private:
 
 }  // namespace
 
-QTimer* set_resize_timer(QWidget* owner, int ms, std::function<void()> fn) {
+QTimer* set_debounce_timer(QWidget* owner, int ms, std::function<void()> fn) {
     auto* timer = new QTimer(owner);
     timer->setSingleShot(true);
     timer->setInterval(ms);
@@ -30,4 +30,4 @@ QTimer* set_resize_timer(QWidget* owner, int ms, std::function<void()> fn) {
     return timer;
 }
 
-void set_resize_watch(QWidget* w, QTimer* timer) { new ResizeWatch(w, timer); }
+void set_debounce_on_resize(QWidget* w, QTimer* timer) { new ResizeWatch(w, timer); }
