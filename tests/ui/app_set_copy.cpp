@@ -20,16 +20,8 @@ protected:
         ASSERT_NE(page_, nullptr);
     }
     // The buttons of that text, in page order (COPY: input section first).
-    std::vector<WdgFlatButton*> buttons(const char* text) {
-        std::vector<WdgFlatButton*> found;
-        for (WdgFlatButton* b : page_->findChildren<WdgFlatButton*>())
-            if (wdg_button_get_text(b) == text) found.push_back(b);
-        return found;
-    }
-    WdgFlatButton* button(const char* text) {
-        auto found = buttons(text);
-        return found.empty() ? nullptr : found.front();
-    }
+    std::vector<WdgFlatButton*> buttons(const char* text) { return buttons_with<WdgFlatButton>(page_, text); }
+    WdgFlatButton* button(const char* text) { return button_with<WdgFlatButton>(page_, text); }
     QList<KDropdown*> sources() { return page_->findChildren<KDropdown*>(); }
     // The status label beside each COPY button.
     KLabel* status(int section) {

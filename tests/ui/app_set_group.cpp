@@ -23,12 +23,7 @@ protected:
         page_ = show_settings_page(id);
         ASSERT_NE(page_, nullptr);
     }
-    WdgFlatButton* button(const char* text) {
-        for (WdgFlatButton* b : page_->findChildren<WdgFlatButton*>())
-            if (wdg_button_get_text(b) == text) return b;
-        ADD_FAILURE() << "no button " << text;
-        return nullptr;
-    }
+    WdgFlatButton* button(const char* text) { return button_with<WdgFlatButton>(page_, text); }
 
     KObject* page_ = nullptr;
 };
@@ -55,9 +50,7 @@ TEST_F(SetGroupTest, AllMutedMakesMembersButMutesOnlyOnceTheGroupIsSwitchedOn) {
                             slot_of(KIND_FX, 1, CODE_ON), slot_of(KIND_AUX, MAIN_R, CODE_ON)};
     for (uint16_t on : ons) EXPECT_EQ(dc_get(on), 1) << on;
 
-    std::vector<WdgFlatButton*> switches;
-    for (WdgFlatButton* b : page_->findChildren<WdgFlatButton*>())
-        if (wdg_button_get_text(b) == "MUTE") switches.push_back(b);
+    const std::vector<WdgFlatButton*> switches = buttons_with<WdgFlatButton>(page_, "MUTE");
     ASSERT_EQ(switches.size(), 4u);
     click(switches[1]);
     for (uint16_t on : ons) EXPECT_TRUE(device_has(on, 0)) << on;

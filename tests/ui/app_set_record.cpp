@@ -20,10 +20,7 @@ protected:
     }
     WdgRouteMatrix* matrix(int section) { return page_->findChildren<WdgRouteMatrix*>()[section]; }
     WdgFlatButton* button(int section, const char* text) {
-        std::vector<WdgFlatButton*> found;
-        for (WdgFlatButton* b : page_->findChildren<WdgFlatButton*>())
-            if (wdg_button_get_text(b) == text) found.push_back(b);
-        return found[size_t(section)];
+        return buttons_with<WdgFlatButton>(page_, text).at(size_t(section));
     }
     // A tap on the crossing of a track and a source.
     void tap(WdgRouteMatrix* m, int track, int column) {

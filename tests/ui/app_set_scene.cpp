@@ -36,12 +36,7 @@ protected:
         page_ = show_settings_page(SCR_PAGE_SET_SCENE);
         ASSERT_NE(page_, nullptr);
     }
-    WdgButton* button(const char* text) {
-        for (WdgButton* b : page_->findChildren<WdgButton*>())
-            if (wdg_button_get_text(b) == text) return b;
-        ADD_FAILURE() << "no button " << text;
-        return nullptr;
-    }
+    WdgButton* button(const char* text) { return button_with<WdgButton>(page_, text); }
     KObject* row(int n) {
         const QString prefix = QString::number(n) + ") ";
         for (KLabel* l : page_->findChildren<KLabel*>())

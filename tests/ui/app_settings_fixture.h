@@ -4,12 +4,14 @@
 // pager holds the pages and hands on what the menu hands on. What the pages
 // put on the top layer (busy overlay, toasts) is read back as text.
 #include <QStringList>
+#include <vector>
 
 #include "app_editor_fixture.h"
 #include "ui/kit/layers.h"
 #include "ui/screens/scr_forward.h"
 #include "ui/screens/scr_nav.h"
 #include "ui/screens/scr_pager.h"
+#include "ui/widgets/wdg_label_button.h"
 
 namespace settings_host {
 
@@ -54,6 +56,21 @@ protected:
         KObject* page = scr_show_page(setting, 0, id, SCR_NO_PARAM);
         layout();
         return page;
+    }
+
+    // The buttons of a kind under page showing text, in page order.
+    template <typename Button>
+    static std::vector<Button*> buttons_with(KObject* page, const char* text) {
+        std::vector<Button*> found;
+        for (Button* b : page->findChildren<Button*>())
+            if (wdg_button_get_text(b) == text) found.push_back(b);
+        return found;
+    }
+    template <typename Button>
+    static Button* button_with(KObject* page, const char* text) {
+        std::vector<Button*> found = buttons_with<Button>(page, text);
+        if (found.empty()) ADD_FAILURE() << "no button " << text;
+        return found.empty() ? nullptr : found.front();
     }
 
     // Texts of the labels shown on the top layer: the busy overlay's, the toast's.

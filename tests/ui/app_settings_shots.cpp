@@ -22,7 +22,12 @@ protected:
 };
 
 TEST_P(SettingsShots, EveryPage) {
-    ASSERT_NO_FATAL_FAILURE(start_with({"--cmd", "set 2971 3"}, GetParam()));
+    // Scene 3 current, mute group 1 on with CH5-8, input 2 monitored PRE, REC1 from "L".
+    const std::vector<std::string> lively = {
+        "--cmd", "set 2971 3", "--cmd", set_command(slot_of(KIND_MUTE_GROUP, 0, 226), 1),
+        "--cmd", set_command(slot_of(KIND_MUTE_GROUP, 0, 227), 0xF0), "--cmd",
+        set_command(slot_of(KIND_INPUT, 1, CODE_SOLO), 0x8000), "--cmd", "set 2783 25"};
+    ASSERT_NO_FATAL_FAILURE(start_with(lively, GetParam()));
     shot(SCR_PAGE_SET_SCENE, "set_scene");
     shot(SCR_PAGE_SET_COPY, "set_copy");
     shot(SCR_PAGE_SET_MUTE_GROUP, "set_mute_group");

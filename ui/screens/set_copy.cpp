@@ -12,6 +12,7 @@
 #include "core/slots.h"
 #include "scr_pager.h"
 #include "set_member_button.h"
+#include "set_box.h"
 #include "set_debounce.h"
 #include "ui/kit/flex_layout.h"
 #include "ui/kit/kdropdown.h"
@@ -55,11 +56,7 @@ KLabel* white_label(QWidget* parent, int font_px) {
 }
 
 KObject* box(QWidget* parent, int w, int h, int flow, int gap) {
-    KObject* b = wdg_obj_create(parent);
-    wdg_style_box(b, w, h, 1, 0, 0, 0, 0);
-    wdg_style_flex(b, flow, KFLEX_START, KFLEX_CENTER, KFLEX_START, gap);
-    b->set_scrollable(false);
-    return b;
+    return set_box(parent, w, h, 1, flow, KFLEX_START, KFLEX_CENTER, gap);
 }
 
 KLabel* caption(QWidget* row) {

@@ -12,6 +12,7 @@
 #include "core/slots.h"
 #include "scr_pager.h"
 #include "set_member_button.h"
+#include "set_box.h"
 #include "set_debounce.h"
 #include "ui/kit/flex_layout.h"
 #include "ui/kit/kobject.h"
@@ -125,11 +126,7 @@ void size_members(SetGroupState* st) {
 }
 
 KObject* plain(QWidget* parent, int w, int h, int flow, int main_align, int gap) {
-    KObject* b = wdg_obj_create(parent);
-    wdg_style_box(b, w, h, 0, 0, 0, 0, 0);
-    wdg_style_flex(b, flow, main_align, KFLEX_CENTER, KFLEX_CENTER, gap);
-    b->set_scrollable(false);
-    return b;
+    return set_box(parent, w, h, 0, flow, main_align, KFLEX_CENTER, gap);
 }
 
 WdgFlatButton* grey_button(QWidget* parent, const char* text) {

@@ -1,5 +1,6 @@
 #include "set_member_button.h"
 
+#include "set_box.h"
 #include "ui/kit/flex_layout.h"
 #include "ui/kit/kobject.h"
 #include "ui/kit/wdg_style.h"
@@ -36,9 +37,5 @@ KObject* set_member_filler(QWidget* parent) {
 }
 
 KObject* set_member_row(QWidget* parent) {
-    KObject* row = wdg_obj_create(parent);
-    wdg_style_box(row, LV_PCT(100), LV_SIZE_CONTENT, 0, 0, 0, 0, 0);
-    wdg_style_flex(row, KFLEX_ROW, KFLEX_START, KFLEX_START, KFLEX_START, 4);
-    row->set_scrollable(false);
-    return row;
+    return set_box(parent, LV_PCT(100), LV_SIZE_CONTENT, 0, KFLEX_ROW, KFLEX_START, KFLEX_START, 4);
 }

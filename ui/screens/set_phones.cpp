@@ -9,6 +9,7 @@
 #include "core/slot_info.h"
 #include "core/slots.h"
 #include "scr_pager.h"
+#include "set_box.h"
 #include "set_debounce.h"
 #include "ui/kit/flex_layout.h"
 #include "ui/kit/grid_layout.h"
@@ -64,11 +65,7 @@ void refresh(SetPhonesState* st) {
 }
 
 KObject* plain(QWidget* parent, int w, int h, int flow, int gap) {
-    KObject* b = wdg_obj_create(parent);
-    wdg_style_box(b, w, h, 0, 0, 0, 0, 0);
-    wdg_style_flex(b, flow, KFLEX_CENTER, KFLEX_CENTER, KFLEX_CENTER, gap);
-    b->set_scrollable(false);
-    return b;
+    return set_box(parent, w, h, 0, flow, KFLEX_CENTER, KFLEX_CENTER, gap);
 }
 
 KObject* framed(QWidget* parent, int w, int h) {
