@@ -1,6 +1,7 @@
 // The scene manager against the simulator: recall and store with their
 // progress ticks, the device's scene keys, and scenes moved out to a file and
 // back in through the file dialogs.
+#include <QApplication>
 #include <QFileDialog>
 #include <QThreadPool>
 #include <filesystem>
@@ -56,6 +57,8 @@ protected:
     void pick(const std::string& path) {
         QFileDialog* d = dialog();
         ASSERT_NE(d, nullptr);
+        // A focused name field would keep its text: the dialog takes the file as typed.
+        if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
         d->selectFile(QString::fromStdString(path));
         static_cast<QDialog*>(d)->accept();
         QThreadPool::globalInstance()->waitForDone();
