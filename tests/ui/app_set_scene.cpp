@@ -119,6 +119,16 @@ TEST_F(SetSceneTest, CallAndSceneKeysDoNothingWhileASaveShowsProgress) {
     EXPECT_TRUE(row(2)->is_checked());
 }
 
+TEST_F(SetSceneTest, RenameShowsAndStoresTheNewName) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    choose_row(6);
+    click(button("RENAME"));
+    enter_text("Chorus");
+    EXPECT_EQ(row(6)->findChild<KLabel*>()->text(), "6) Chorus");
+    EXPECT_STREQ(dc_scene_name(6), "Chorus");
+    EXPECT_TRUE(run_until([] { return !dc_scene_name_writes().pending(5); }, 3000));
+}
+
 TEST_F(SetSceneTest, ExportFromASilentDeviceFailsAboutThreeSecondsAfterTheStart) {
     ASSERT_NO_FATAL_FAILURE(open());
     choose_row(5);
@@ -158,6 +168,8 @@ TEST_F(SetSceneTest, ExportedFileImportsIntoAnotherScene) {
     ASSERT_NO_FATAL_FAILURE(pick(path + ".scn"));
     ASSERT_TRUE(top_shows("IMPORT SCENE SUCCESS!", 10000));
     EXPECT_EQ(sim_frames(92), 1u);
+    // The names are read again: scene 9 took scene 3's with the file.
+    EXPECT_TRUE(run_until([&] { return row(9)->findChild<KLabel*>()->text() == "9) Scene3"; }, 5000));
 
     ASSERT_TRUE(set_scene_call(8));  // scene 9 now holds the exported mix
     EXPECT_TRUE(run_until([] { return dc_get(MARK_SLOT) == 4321; }, 10000));
