@@ -13,9 +13,10 @@ constexpr unsigned FADER_VALUE = 777;
 
 class SetCopyTest : public AppSettingsFixture {
 protected:
-    void open() {
+    void open(std::vector<std::string> sim_options = {}) {
         const uint16_t fader = slot_of(KIND_INPUT, 2, CODE_FADER);
-        ASSERT_NO_FATAL_FAILURE(start_with({"--cmd", set_command(fader, FADER_VALUE)}));
+        sim_options.insert(sim_options.end(), {"--cmd", set_command(fader, FADER_VALUE)});
+        ASSERT_NO_FATAL_FAILURE(start_with(sim_options));
         page_ = show_settings_page(SCR_PAGE_SET_COPY);
         ASSERT_NE(page_, nullptr);
     }
@@ -60,4 +61,19 @@ TEST_F(SetCopyTest, BothSectionsShareOneStatusTimer) {
     ASSERT_TRUE(run_until([&] { return status(0)->text() == "COPY FINISHED!"; }, 5000));
     EXPECT_EQ(status(1)->text(), "COPYING...");
     EXPECT_TRUE(run_until([&] { return status(0)->text().isEmpty() && status(1)->text().isEmpty(); }, 3000));
+}
+
+TEST_F(SetCopyTest, ALinkedTargetTakesItsPartnerUnlessACopyRuns) {
+    ASSERT_NO_FATAL_FAILURE(open({"--cmd", set_command(SLOT_INPUT_LINKS, 1 << 1)}));  // inputs 3 and 4
+    click(button("CH3"));
+    EXPECT_TRUE(button("CH4")->is_checked());
+    click(button("CH4"));
+    EXPECT_FALSE(button("CH3")->is_checked());
+
+    click(button("CH8"));
+    click(buttons("COPY")[0]);
+    ASSERT_TRUE(copy_busy());
+    click(button("CH3"));
+    EXPECT_TRUE(button("CH3")->is_checked());
+    EXPECT_FALSE(button("CH4")->is_checked());
 }
