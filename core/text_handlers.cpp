@@ -35,13 +35,18 @@ void show_device_name(const char* value) {
     call(core_ui_hooks.show_device_name, value);
 }
 
+void store_scene_key_lock(const char* value) {
+    scene_key_lock = same(value, "ON");
+    if (core_ui_hooks.scene_key_lock_shown) core_ui_hooks.scene_key_lock_shown(scene_key_lock);
+}
+
 void on_value(const char* key, const char* value) {
     if (same(key, "DEVNAME")) {
         show_device_name(value);
     } else if (same(key, "FW_VER")) {
         call(core_ui_hooks.show_firmware, value);
     } else if (same(key, "SCENEKEYLOCK")) {
-        scene_key_lock = same(value, "ON");
+        store_scene_key_lock(value);
     } else if (!same(key, "FW_BUILD") && !same(key, "LAYER")) {
         if (core_ui_hooks.network_value) core_ui_hooks.network_value(key, value);
     }
@@ -68,7 +73,7 @@ void on_result(const KvReader& reader, const char* command) {
         call(core_ui_hooks.factory_reset_done);
     } else if (same(command, "SCENEKEYLOCK")) {
         char value[KV_SIZE];
-        if (reader.find("SCENEKEYLOCK", value, sizeof value)) scene_key_lock = same(value, "ON");
+        if (reader.find("SCENEKEYLOCK", value, sizeof value)) store_scene_key_lock(value);
     }
 }
 

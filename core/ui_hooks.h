@@ -32,6 +32,8 @@ struct CoreUiHooks {
     void (*network_config_stored)() = nullptr;
     void (*show_device_name)(const char* name) = nullptr;
     void (*show_firmware)(const char* version) = nullptr;
+    // The device told its scene key lock (after scene_key_lock was set).
+    void (*scene_key_lock_shown)(bool on) = nullptr;
     // A modal message; text is the English key, translated by the UI.
     void (*toast)(const char* text, uint16_t colour, int ms) = nullptr;
     void (*password_dialog_close)() = nullptr;

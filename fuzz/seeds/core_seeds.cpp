@@ -1,7 +1,10 @@
-// Seeds of the core targets: a session of received frames and scene transfers.
+// Seeds of the core targets: a session of received frames, scene transfers and scene files.
+#include <string>
+
 #include "core/entry_frames.h"
 #include "core/slots.h"
 #include "fuzz_records.h"
+#include "link/frame.h"
 #include "link/product.h"
 #include "seed_writer.h"
 
@@ -97,4 +100,28 @@ void scene_transfer_seeds(SeedWriter& w) {
     fuzz_record_append(calls, 5, {4, 1});
     fuzz_record_append(calls, 7, {1, 4});
     w.add(calls);
+}
+
+namespace {
+
+std::string crc_text(const std::string& s) {
+    return std::to_string(link_crc16(reinterpret_cast<const uint8_t*>(s.data()), s.size()));
+}
+
+// A short scene file text with both checks right: a few groups, one past the last slot.
+std::string scene_text(const std::string& code, const std::string& data) {
+    return "{\"code\":\"" + code + "\",\"type\":\"0x21\",\"magic\":" + crc_text(code + "0x21") +
+           ",\"scenes\":[{\"num\":1,\"name\":\"Scene 1\",\"text\":[\"line\",\"\",7],\"data\":\"" + data +
+           "\",\"magic\":" + crc_text(data) + "}]}";
+}
+
+Bytes bytes_of(const std::string& s) { return Bytes(s.begin(), s.end()); }
+
+}  // namespace
+
+void scene_file_seeds(SeedWriter& w) {
+    w.add(bytes_of(scene_text("0xE001", "00000001000100020D54ABCD0D550001")));
+    w.add(bytes_of(scene_text("0xe001", "0000FFFF00")));
+    w.add(bytes_of(scene_text("0xE002", "")));
+    w.add(bytes_of("{\"code\":\"0xE001\",\"type\":\"0x21\",\"magic\":1e400,\"scenes\":{}}"));
 }

@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
         {"media_player", media_player_seeds},
         {"sync_frames", sync_frames_seeds},
         {"scene_transfer", scene_transfer_seeds},
+        {"scene_file", scene_file_seeds},
         {"fat_read", fat_read_seeds},
     };
     for (const Target& t : targets) {

@@ -31,4 +31,5 @@ void listing_stream_seeds(SeedWriter& w);
 void media_player_seeds(SeedWriter& w);
 void sync_frames_seeds(SeedWriter& w);
 void scene_transfer_seeds(SeedWriter& w);
+void scene_file_seeds(SeedWriter& w);
 void fat_read_seeds(SeedWriter& w);

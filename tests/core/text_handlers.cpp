@@ -27,6 +27,7 @@ protected:
         };
         core_ui_hooks.password_dialog_close = [] { record("password closed"); };
         core_ui_hooks.factory_reset_done = [] { record("reset done"); };
+        core_ui_hooks.scene_key_lock_shown = [](bool on) { record(on ? "lock on" : "lock off"); };
     }
     void values(const std::string& text) { deliver(57, text_payload(text)); }
     void results(const std::string& text) { deliver(58, text_payload(text)); }
@@ -48,7 +49,7 @@ TEST_F(TextHandlerTest, UnnamedDeviceIsNamedAndShownAsKelvora) {
 TEST_F(TextHandlerTest, ValuesGoToTheirScreensAndEndAtTheCrc) {
     scene_key_lock = false;
     values("  FW_VER =  1.2  \nFW_BUILD=77\nLAYER=2\nSCENEKEYLOCK=ON\nETH_IP=10.0.0.2\nno equals\nWIFI_STATE=up");
-    EXPECT_EQ(told, (std::vector<std::string>{"fw 1.2", "net ETH_IP=10.0.0.2", "net WIFI_STATE=up"}));
+    EXPECT_EQ(told, (std::vector<std::string>{"fw 1.2", "lock on", "net ETH_IP=10.0.0.2", "net WIFI_STATE=up"}));
     EXPECT_TRUE(scene_key_lock);
     values("SCENEKEYLOCK=on");
     EXPECT_FALSE(scene_key_lock);  // exactly "ON"
@@ -88,6 +89,7 @@ TEST_F(TextHandlerTest, SceneKeyLockResult) {
     EXPECT_TRUE(scene_key_lock);
     results("CMD=SCENEKEYLOCK\nSCENEKEYLOCK=OFF");
     EXPECT_FALSE(scene_key_lock);
+    EXPECT_EQ(told, (std::vector<std::string>{"lock on", "lock off"}));
 }
 
 TEST(TextHandlers, TextsAreReadOnlyUpToTheirLength) {

@@ -7,6 +7,12 @@
 #include "core/level_bits.h"
 #include "core/slot_address.h"
 #include "core/slots.h"
+#include "ui/screens/set_copy.h"
+#include "ui/screens/set_group.h"
+#include "ui/screens/set_phones.h"
+#include "ui/screens/set_record.h"
+#include "ui/screens/set_scene.h"
+#include "ui/screens/set_signal.h"
 
 namespace {
 
@@ -46,6 +52,31 @@ TEST_F(AppSetSystem, FactoryEntryOnlyWithTheFactoryFlag) {
     click(st->rows[SET_MENU_COUNT - 1]);
     EXPECT_EQ(app_shown_id(app_page_in(brief_cont(), SCR_PAGE_SETTING)), SCR_PAGE_FACTORY_MODE);
     EXPECT_EQ(st->title->text(), "工厂模式");
+}
+
+// Every menu entry and the SYSTEM page's RECORD and PHONES show their own page.
+TEST_F(AppSetSystem, MenuAndSubPagesHostTheSettingsPages) {
+    ASSERT_NO_FATAL_FAILURE(start_connected());
+    SetMenuState* menu_st = open_settings();
+    const scr_page_desc* menu_pages[] = {&set_scene_desc, &set_copy_desc, &set_mute_group_desc,
+                                         &set_phantom_group_desc, &set_signal_desc};
+    for (int row = 1; row <= 5; ++row) {
+        click(menu_st->rows[row]);
+        EXPECT_EQ(scr_current_page(app_page_in(brief_cont(), SCR_PAGE_SETTING), 0).desc, menu_pages[row - 1])
+            << "row " << row;
+    }
+    click(menu_st->rows[0]);
+    SetSysState* st = set_sys_state();
+    const std::pair<const char*, const scr_page_desc*> subs[] = {{"RECORD", &set_record_desc},
+                                                                  {"PHONES", &set_phones_desc}};
+    for (const auto& [text, desc] : subs) {
+        click_grid(st, text);
+        bool shown = false;
+        for (int pager = 0; pager < SYS_SUB_COUNT; ++pager)
+            shown |= scr_current_page(st->page, pager).desc == desc && scr_current_page(st->page, pager).page->isVisible();
+        EXPECT_TRUE(shown) << text;
+        click(st->closes[text == std::string("RECORD") ? SYS_RECORD : SYS_PHONES]);
+    }
 }
 
 TEST_F(AppSetSystem, LanguageChoiceIsWrittenAndAsksForARestart) {

@@ -8,9 +8,14 @@
 #include "scr_edit_output.h"
 #include "scr_page.h"
 #include "scr_player.h"
+#include "set_copy.h"
 #include "set_factory.h"
+#include "set_group.h"
 #include "set_menu.h"
 #include "set_network.h"
+#include "set_phones.h"
+#include "set_record.h"
+#include "set_scene.h"
 #include "set_signal.h"
 #include "set_sys.h"
 
@@ -24,12 +29,6 @@ constexpr scr_page_desc empty(int id, const char* name) {
 }
 
 constexpr scr_page_desc empty_pages[] = {
-    empty(SCR_PAGE_SET_SCENE, "set_scene"),
-    empty(SCR_PAGE_SET_COPY, "set_copy"),
-    empty(SCR_PAGE_SET_MUTE_GROUP, "set_mute_group"),
-    empty(SCR_PAGE_SET_PHANTOM_GROUP, "set_phantom_group"),
-    empty(SCR_PAGE_SET_RECORD, "set_record"),
-    empty(SCR_PAGE_SET_PHONES, "set_phones"),
     empty(SCR_PAGE_SET_MONITOR, "set_monitor"),
 };
 
@@ -49,4 +48,10 @@ void scr_register_empty_pages() {
     scr_register_page(&set_network_desc);
     scr_register_page(&set_signal_desc);
     scr_register_page(&set_factory_desc);
+    scr_register_page(&set_scene_desc);
+    scr_register_page(&set_copy_desc);
+    scr_register_page(&set_mute_group_desc);
+    scr_register_page(&set_phantom_group_desc);
+    scr_register_page(&set_phones_desc);
+    scr_register_page(&set_record_desc);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <string>
 
 // What the screens ask of the host. Null hooks skip their action.
 struct ScrHooks {
@@ -18,6 +19,12 @@ struct ScrHooks {
     // empty), cut to size - 1 bytes; and storing a new choice there.
     void (*lang_read)(char* buffer, size_t size) = nullptr;
     void (*lang_store)(const char* lang) = nullptr;
+    // Scene files through the desktop's dialogs, read and written off the UI
+    // thread: save the text (scrambled), open one, and take the text an open
+    // dialog left pending (false when none).
+    void (*scene_file_save)(std::string text) = nullptr;
+    void (*scene_file_open)() = nullptr;
+    bool (*scene_file_take)(std::string* text) = nullptr;
 };
 extern ScrHooks scr_hooks;
 

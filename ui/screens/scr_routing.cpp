@@ -13,6 +13,7 @@
 #include "scr_status.h"
 #include "scr_surface_view.h"
 #include "set_hooks.h"
+#include "set_scene.h"
 #include "ui/widgets/wdg_toast.h"
 #include "values/i18n.h"
 
@@ -56,4 +57,5 @@ void scr_routing_install() {
     surface_hooks.open_player = &scr_open_player;
     surface_hooks.open_settings = &scr_open_settings;
     set_hooks_install();
+    set_scene_install();
 }

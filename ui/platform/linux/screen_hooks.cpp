@@ -1,6 +1,8 @@
 #include "screen_hooks.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 #include <cstdio>
 
 #include "core/surface.h"
@@ -8,6 +10,7 @@
 #include "native_config.h"
 #include "native_config_lang.h"
 #include "native_edit.h"
+#include "scene_file_dialogs.h"
 #include "ui/screens/scr_hooks.h"
 #include "ui/screens/scr_phones_popup.h"
 #include "ui/screens/scr_text_entry.h"
@@ -15,6 +18,7 @@
 namespace {
 
 NativeEdit* edit = nullptr;
+QPointer<QWidget> dialog_owner;
 
 void edit_show(int x, int y, int width, int height, const char* text) { edit->show_at(x, y, width, height, text); }
 void edit_hide() { edit->hide(); }
@@ -32,6 +36,13 @@ void lang_read(char* buffer, size_t size) {
     std::snprintf(buffer, size, "%s", native_config_read(native_config_path.c_str()).lang.c_str());
 }
 void lang_store(const char* lang) { native_config_store_lang(native_config_path.c_str(), lang); }
+void scene_save(std::string text) { scene_file_save(std::move(text), dialog_owner); }
+void scene_open() { scene_file_open(dialog_owner); }
+bool scene_take(std::string* text) {
+    std::optional<std::string> pending = scene_file_take_pending();
+    if (pending) *text = std::move(*pending);
+    return pending.has_value();
+}
 
 }  // namespace
 
@@ -43,6 +54,10 @@ void screen_hooks_install(HostWindow& window) {
     scr_hooks.native_edit_mask = edit_mask;
     scr_hooks.lang_read = lang_read;
     scr_hooks.lang_store = lang_store;
+    dialog_owner = &window;
+    scr_hooks.scene_file_save = scene_save;
+    scr_hooks.scene_file_open = scene_open;
+    scr_hooks.scene_file_take = scene_take;
     QObject::connect(edit, &NativeEdit::committed, [] { scr_text_entry_commit(); });
     QObject::connect(edit, &NativeEdit::cancelled, [] { scr_text_entry_cancel(); });
     surface_hooks.phones_popup_show = scr_phones_popup_show;

@@ -3,5 +3,6 @@
 class HostWindow;
 
 // Fills what the screens and the surface ask of the host: the native text
-// field of the text entry and the headphone popup.
+// field of the text entry, the scene-file dialogs (owned by the window) and
+// the headphone popup.
 void screen_hooks_install(HostWindow& window);
