@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
         {"sync_frames", sync_frames_seeds},
         {"scene_transfer", scene_transfer_seeds},
         {"fat_read", fat_read_seeds},
+        {"show_file", show_file_seeds},
     };
     for (const Target& t : targets) {
         w.start(t.name);

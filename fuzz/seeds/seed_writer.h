@@ -32,3 +32,4 @@ void media_player_seeds(SeedWriter& w);
 void sync_frames_seeds(SeedWriter& w);
 void scene_transfer_seeds(SeedWriter& w);
 void fat_read_seeds(SeedWriter& w);
+void show_file_seeds(SeedWriter& w);
