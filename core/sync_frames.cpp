@@ -10,6 +10,7 @@
 #include "link/link_config.h"
 #include "link/transport.h"
 #include "media/media.h"
+#include "mix_send.h"
 #include "panel_lock.h"
 #include "product_check.h"
 #include "reread.h"
@@ -61,6 +62,7 @@ Skipped store_values(const uint8_t* frame, int len, bool change) {
         if (slot >= DC_SLOT_COUNT) continue;
         reads.drop(slot);
         reads.disarm(slot);
+        mix_heard_slot(slot, value);
         skipped[i] = dc_pending_writes().pending(slot);
         if (skipped[i]) {
             keep_local_write(slot, value);
@@ -149,6 +151,7 @@ void on_scene_name(const uint8_t* frame, int len) {
     int d = name_number(frame, len);
     if (d < 1 || d > DC_SCENE_COUNT) return;
     ReceivedName name(frame, len);
+    mix_heard_scene_name(d, name.text);
     if (!name_taken(dc_scene_name_reads(), dc_scene_name_writes(), d - 1, dc_scene_name(d), name.text)) return;
     dc_store_scene_name(d, name.text, DC_NAME_MAX);
     if (core_ui_hooks.on_scene_name) core_ui_hooks.on_scene_name(d, dc_scene_name(d));
@@ -158,6 +161,7 @@ void on_channel_name(const uint8_t* frame, int len) {
     int d = name_number(frame, len);
     if (d < 0 || d >= DC_NAME_COUNT) return;
     ReceivedName name(frame, len);
+    mix_heard_channel_name(d, name.text);
     if (!name_taken(dc_channel_name_reads(), dc_channel_name_writes(), d, dc_channel_name(d), name.text)) return;
     dc_store_channel_name(d, name.text, DC_NAME_MAX);
     if (core_ui_hooks.on_channel_name) core_ui_hooks.on_channel_name(d, dc_channel_name(d));
