@@ -29,20 +29,32 @@ bool local_mix_sendable(uint16_t slot) {
     return slot != SLOT_COMMAND && slot != SLOT_CURRENT_SCENE;
 }
 
-void local_mix_note_slot(uint16_t slot, uint16_t value) {
-    if (!recording || !local_mix_sendable(slot)) return;
+void local_mix_set_slot(uint16_t slot, uint16_t value) {
+    if (!local_mix_sendable(slot)) return;
     mix.slots.set(slot);
     mix.values[slot] = value;
 }
 
-void local_mix_note_scene_name(int n, const char* name) {
-    if (!recording || n < 1 || n > DC_SCENE_COUNT) return;
+void local_mix_set_scene_name(int n, const char* name) {
+    if (n < 1 || n > DC_SCENE_COUNT) return;
     mix.scene_names.set(size_t(n - 1));
     dc_copy_name(mix.scene_name[n - 1], name, DC_NAME_MAX);
 }
 
-void local_mix_note_channel_name(int position, const char* name) {
-    if (!recording || position < 0 || position >= DC_NAME_COUNT) return;
+void local_mix_set_channel_name(int position, const char* name) {
+    if (position < 0 || position >= DC_NAME_COUNT) return;
     mix.channel_names.set(size_t(position));
     dc_copy_name(mix.channel_name[position], name, DC_NAME_MAX);
+}
+
+void local_mix_note_slot(uint16_t slot, uint16_t value) {
+    if (recording) local_mix_set_slot(slot, value);
+}
+
+void local_mix_note_scene_name(int n, const char* name) {
+    if (recording) local_mix_set_scene_name(n, name);
+}
+
+void local_mix_note_channel_name(int position, const char* name) {
+    if (recording) local_mix_set_channel_name(position, name);
 }

@@ -33,6 +33,11 @@ void local_mix_note_slot(uint16_t slot, uint16_t value);
 void local_mix_note_scene_name(int n, const char* name);
 void local_mix_note_channel_name(int position, const char* name);
 
+// Into the mix whether recording or not (a loaded show); slots the device owns are skipped.
+void local_mix_set_slot(uint16_t slot, uint16_t value);
+void local_mix_set_scene_name(int n, const char* name);
+void local_mix_set_channel_name(int position, const char* name);
+
 // Slots the device owns (status, meters, the command slot, the current scene,
 // the status polls) are neither kept nor sent.
 bool local_mix_sendable(uint16_t slot);
