@@ -15,7 +15,7 @@ bool recording = true;  // the program starts without a device
 LocalMix& local_mix() { return mix; }
 
 void local_mix_clear() {
-    mix.slots.reset();
+    mix.slot_set.reset();
     mix.scene_names.reset();
     mix.channel_names.reset();
 }
@@ -31,7 +31,7 @@ bool local_mix_sendable(uint16_t slot) {
 
 void local_mix_set_slot(uint16_t slot, uint16_t value) {
     if (!local_mix_sendable(slot)) return;
-    mix.slots.set(slot);
+    mix.slot_set.set(slot);
     mix.values[slot] = value;
 }
 

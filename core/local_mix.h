@@ -10,14 +10,14 @@
 // wins. UI thread only.
 
 struct LocalMix {
-    std::bitset<DC_SLOT_COUNT> slots;
+    std::bitset<DC_SLOT_COUNT> slot_set;
     uint16_t values[DC_SLOT_COUNT]{};
     std::bitset<DC_SCENE_COUNT> scene_names;  // bit n-1 = scene n
     char scene_name[DC_SCENE_COUNT][DC_NAME_SIZE]{};
     std::bitset<DC_NAME_COUNT> channel_names;
     char channel_name[DC_NAME_COUNT][DC_NAME_SIZE]{};
 
-    int count() const { return int(slots.count() + scene_names.count() + channel_names.count()); }
+    int count() const { return int(slot_set.count() + scene_names.count() + channel_names.count()); }
     bool empty() const { return count() == 0; }
 };
 

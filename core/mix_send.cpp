@@ -48,7 +48,7 @@ bool in_mix(int item) {
     const LocalMix& mix = local_mix();
     if (is_channel(item)) return mix.channel_names[size_t(channel_of(item))];
     if (is_scene(item)) return mix.scene_names[size_t(scene_of(item) - 1)];
-    return mix.slots[size_t(item)] && local_mix_sendable(uint16_t(item));
+    return mix.slot_set[size_t(item)] && local_mix_sendable(uint16_t(item));
 }
 
 // The mix's item differs from what the store holds, which after a full read is the device's.
@@ -117,7 +117,7 @@ void finish() {
         else if (is_scene(i))
             report.scene_names.push_back(scene_of(i));
         else
-            report.slots.push_back(uint16_t(i));
+            report.slot_numbers.push_back(uint16_t(i));
     }
     report.complete = missing.none();
     send.phase = MixPhase::done;

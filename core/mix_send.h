@@ -25,7 +25,7 @@ struct MixProgress {
 struct MixReport {
     bool complete = false;  // everything arrived
     int sent = 0;           // slots and names that differed at the start
-    std::vector<uint16_t> slots;      // slots that never arrived
+    std::vector<uint16_t> slot_numbers;      // slots that never arrived
     std::vector<int> scene_names;     // scene numbers 1..16
     std::vector<int> channel_names;   // positions 0..59
 };

@@ -156,7 +156,7 @@ bool parse_scenes(const cJSON* array, Show& show) {
 
 bool parse_contents(const cJSON* root, Show& show) {
     double checksum = 0;
-    return parse_values(field(root, "slots"), show.slots) &&
+    return parse_values(field(root, "slots"), show.values) &&
            parse_names<DC_NAME_COUNT>(field(root, "channel_names"), show.channel_names) &&
            parse_names<DC_SCENE_COUNT>(field(root, "scene_names"), show.scene_names) &&
            parse_scenes(field(root, "scenes"), show) && integer_in(field(root, "checksum"), 0, 0xFFFFFFFF, &checksum) &&
@@ -190,7 +190,7 @@ const char* show_error_text(ShowError error) {
 
 uint32_t show_checksum(const Show& show) {
     uLong crc = crc32(0L, Z_NULL, 0);
-    crc_values(crc, show.slots);
+    crc_values(crc, show.values);
     for (const auto& name : show.channel_names) crc_name(crc, name);
     for (const auto& name : show.scene_names) crc_name(crc, name);
     const uint8_t scenes = show.has_scenes;
@@ -209,7 +209,7 @@ std::string show_file_build(const Show& show) {
     cJSON_AddNumberToObject(root.get(), "version", SHOW_FILE_VERSION);
     cJSON_AddStringToObject(root.get(), "code", code_text().c_str());
     cJSON_AddStringToObject(root.get(), "type", model_text().c_str());
-    cJSON_AddItemToObject(root.get(), "slots", hex_values(show.slots));
+    cJSON_AddItemToObject(root.get(), "slots", hex_values(show.values));
     cJSON_AddItemToObject(root.get(), "channel_names", name_array<DC_NAME_COUNT>(show.channel_names));
     cJSON_AddItemToObject(root.get(), "scene_names", name_array<DC_SCENE_COUNT>(show.scene_names));
     if (show.has_scenes) {

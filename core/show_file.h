@@ -22,7 +22,7 @@ struct ShowScene {
 };
 
 struct Show {
-    uint16_t slots[DC_SLOT_COUNT];
+    uint16_t values[DC_SLOT_COUNT];
     char channel_names[DC_NAME_COUNT][DC_NAME_SIZE];
     char scene_names[DC_SCENE_COUNT][DC_NAME_SIZE];
     bool has_scenes = false;

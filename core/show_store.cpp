@@ -5,7 +5,7 @@
 #include "local_mix.h"
 
 void show_from_store(Show& show) {
-    for (uint16_t s = 0; s < DC_SLOT_COUNT; ++s) show.slots[s] = dc_get(s);
+    for (uint16_t s = 0; s < DC_SLOT_COUNT; ++s) show.values[s] = dc_get(s);
     for (int q = 0; q < DC_NAME_COUNT; ++q) dc_copy_name(show.channel_names[q], dc_channel_name(q), DC_NAME_SIZE);
     for (int n = 1; n <= DC_SCENE_COUNT; ++n) dc_copy_name(show.scene_names[n - 1], dc_scene_name(n), DC_NAME_SIZE);
     show.has_scenes = false;
@@ -14,9 +14,9 @@ void show_from_store(Show& show) {
 void show_into_mix(const Show& show, bool into_store) {
     for (uint16_t s = 0; s < DC_SLOT_COUNT; ++s) {
         if (!local_mix_sendable(s)) continue;
-        local_mix_set_slot(s, show.slots[s]);
-        if (!into_store || dc_get(s) == show.slots[s]) continue;
-        dc_store_raw(s, show.slots[s]);
+        local_mix_set_slot(s, show.values[s]);
+        if (!into_store || dc_get(s) == show.values[s]) continue;
+        dc_store_raw(s, show.values[s]);
         dc_announce(s);
     }
     for (int q = 0; q < DC_NAME_COUNT; ++q) {

@@ -14,7 +14,7 @@ Bytes bytes_of(const std::string& text) { return Bytes(text.begin(), text.end())
 
 void show_file_seeds(SeedWriter& w) {
     auto show = show_new();
-    for (int s = 0; s < DC_SLOT_COUNT; ++s) show->slots[s] = uint16_t(s);
+    for (int s = 0; s < DC_SLOT_COUNT; ++s) show->values[s] = uint16_t(s);
     std::strcpy(show->channel_names[0], "Kick");
     std::strcpy(show->scene_names[0], "Song \"1\"");
     const std::string plain = show_file_build(*show);

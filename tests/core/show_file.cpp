@@ -17,7 +17,7 @@ void set_name(char* name, const char* text) {
 // A show where every slot, name and scene line differs from its neighbours.
 std::unique_ptr<Show> sample_show(bool with_scenes) {
     auto show = show_new();
-    for (int s = 0; s < DC_SLOT_COUNT; ++s) show->slots[s] = uint16_t(s * 19 + 0xA000);
+    for (int s = 0; s < DC_SLOT_COUNT; ++s) show->values[s] = uint16_t(s * 19 + 0xA000);
     for (int q = 0; q < DC_NAME_COUNT; ++q) set_name(show->channel_names[q], ("Ch " + std::to_string(q)).c_str());
     set_name(show->channel_names[3], "Kick \"in\" \\ 鼓");  // quotes, backslash, UTF-8
     set_name(show->channel_names[4], std::string(DC_NAME_MAX, 'x').c_str());
@@ -33,7 +33,7 @@ std::unique_ptr<Show> sample_show(bool with_scenes) {
 }
 
 bool same(const Show& a, const Show& b) {
-    if (std::memcmp(a.slots, b.slots, sizeof a.slots) || std::memcmp(a.channel_names, b.channel_names, sizeof a.channel_names) ||
+    if (std::memcmp(a.values, b.values, sizeof a.values) || std::memcmp(a.channel_names, b.channel_names, sizeof a.channel_names) ||
         std::memcmp(a.scene_names, b.scene_names, sizeof a.scene_names) || a.has_scenes != b.has_scenes)
         return false;
     for (int n = 0; a.has_scenes && n < DC_SCENE_COUNT; ++n)
@@ -118,9 +118,9 @@ TEST(ShowFile, RefusedFilesLeaveTheTargetUntouched) {
     };
     for (const Refused& c : cases) {
         auto target = sample_show(false);
-        target->slots[0] = 0x1234;
+        target->values[0] = 0x1234;
         EXPECT_EQ(show_file_parse(c.text, *target), c.error) << c.what;
-        EXPECT_EQ(target->slots[0], 0x1234) << c.what;
+        EXPECT_EQ(target->values[0], 0x1234) << c.what;
         EXPECT_FALSE(target->has_scenes) << c.what;
     }
 }

@@ -110,11 +110,11 @@ protected:
         const MixReport& report = mix_send_report();
         const std::vector<unsigned> device = sim->dump();
         ASSERT_EQ(device.size(), DC_SLOT_COUNT);
-        for (uint16_t s : report.slots) EXPECT_NE(device[s], local_mix_value(s)) << "reported slot " << s << " arrived";
+        for (uint16_t s : report.slot_numbers) EXPECT_NE(device[s], local_mix_value(s)) << "reported slot " << s << " arrived";
         for (int c = 0; c < EDITED_INPUTS; ++c)
             for (int code = 12; code <= 20; ++code) {
                 const uint16_t s = slot_of(KIND_INPUT, c, code);
-                const bool reported = std::find(report.slots.begin(), report.slots.end(), s) != report.slots.end();
+                const bool reported = std::find(report.slot_numbers.begin(), report.slot_numbers.end(), s) != report.slot_numbers.end();
                 EXPECT_TRUE(device[s] == uint16_t(0x0100 + c * 16 + code) || reported) << "slot " << s << " lost";
             }
     }
@@ -145,5 +145,5 @@ TEST_F(MixSendOffline, ASendThroughAFiveSecondBlackoutEndsEqualOrReportsExactly)
     ASSERT_EQ(sim->command("silence 5000"), "ok");
     ASSERT_TRUE(loop->run_until([] { return finished > 0; }, 45000)) << "the send neither ended nor reported";
     expect_equal_or_reported();
-    EXPECT_TRUE(mix_send_report().complete) << mix_send_report().slots.size() << " slots did not arrive";
+    EXPECT_TRUE(mix_send_report().complete) << mix_send_report().slot_numbers.size() << " slots did not arrive";
 }

@@ -103,7 +103,7 @@ TEST_F(ShowTransfer, SavedFromOneLoadedAndSentToAnotherMakesThemEqual) {
     show_into_mix(*loaded, false);
     mix_send_start();
     ASSERT_TRUE(loop->run_until([] { return sends_ended > 0; }, 30000));
-    EXPECT_TRUE(mix_send_report().complete) << mix_send_report().slots.size() << " slots missing";
+    EXPECT_TRUE(mix_send_report().complete) << mix_send_report().slot_numbers.size() << " slots missing";
     job_show = loaded.get();
     ASSERT_TRUE(run_job([] { show_scenes_write(*job_show, job_finished); }));
 
@@ -112,8 +112,8 @@ TEST_F(ShowTransfer, SavedFromOneLoadedAndSentToAnotherMakesThemEqual) {
     ASSERT_EQ(device.size(), DC_SLOT_COUNT);
     int differing = 0;
     for (uint16_t s = 0; s < DC_SLOT_COUNT; ++s)
-        if (local_mix_sendable(s) && device[s] != saved->slots[s] && ++differing <= 5)
-            ADD_FAILURE() << "slot " << s << ": " << device[s] << " != " << saved->slots[s];
+        if (local_mix_sendable(s) && device[s] != saved->values[s] && ++differing <= 5)
+            ADD_FAILURE() << "slot " << s << ": " << device[s] << " != " << saved->values[s];
     EXPECT_EQ(differing, 0);
     reconnect(*second);
     auto back = show_new();
