@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <string>
 
 // What the screens ask of the host. Null hooks skip their action.
 struct ScrHooks {
@@ -12,6 +13,11 @@ struct ScrHooks {
     void (*native_edit_show)(int x, int y, int width, int height, const char* text) = nullptr;
     void (*native_edit_hide)() = nullptr;
     void (*native_edit_text)(char* buffer, size_t size) = nullptr;
+    // Show files through the host's file dialogs, returning at once: the save
+    // asks for a name and writes the text, then calls scr_show_file_written;
+    // the open asks for a file and hands its text to scr_show_file_opened.
+    void (*show_file_save)(const std::string& text) = nullptr;
+    void (*show_file_open)() = nullptr;
 };
 extern ScrHooks scr_hooks;
 

@@ -1,17 +1,23 @@
 #include "screen_hooks.h"
 
 #include <QObject>
+#include <QTimer>
 
 #include "core/surface.h"
 #include "host_window.h"
 #include "native_edit.h"
+#include "show_file_dialogs.h"
 #include "ui/screens/scr_hooks.h"
 #include "ui/screens/scr_phones_popup.h"
 #include "ui/screens/scr_text_entry.h"
+#include "ui/screens/scr_window_title.h"
 
 namespace {
 
+constexpr int TITLE_MS = 500;
+
 NativeEdit* edit = nullptr;
+HostWindow* host = nullptr;
 
 void edit_show(int x, int y, int width, int height, const char* text) { edit->show_at(x, y, width, height, text); }
 void edit_hide() { edit->hide(); }
@@ -24,10 +30,27 @@ void phones_popup_pin(bool pin) {
     scr_phones_popup_set_pinned(true);
 }
 
+void show_save(const std::string& text) { show_file_save(text, host); }
+void show_open() { show_file_open(host); }
+
+// The title follows the offline state and the local changes.
+void follow_title(HostWindow& window) {
+    auto* timer = new QTimer(&window);
+    QObject::connect(timer, &QTimer::timeout, &window, [&window] {
+        const QString title = QString::fromUtf8(scr_window_title().c_str());
+        if (window.windowTitle() != title) window.setWindowTitle(title);
+    });
+    timer->start(TITLE_MS);
+}
+
 }  // namespace
 
 void screen_hooks_install(HostWindow& window) {
     edit = window.native_edit();
+    host = &window;
+    scr_hooks.show_file_save = show_save;
+    scr_hooks.show_file_open = show_open;
+    follow_title(window);
     scr_hooks.native_edit_show = edit_show;
     scr_hooks.native_edit_hide = edit_hide;
     scr_hooks.native_edit_text = edit_text;
