@@ -136,14 +136,20 @@ TEST_F(MixSendOffline, EditsWhileOfflineAreAskedForAndNotSentWithoutTheChoice) {
     EXPECT_EQ(dc_get(fader(5)), before) << "the mixer's state is taken by default";
 }
 
-TEST_F(MixSendOffline, ASendThroughAFiveSecondBlackoutEndsEqualOrReportsExactly) {
+// 5 s: the link may stay online through it; 7 s: it goes offline and comes back.
+class MixSendBlackout : public MixSendOffline, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MixSendBlackout, ASendThroughABlackoutEndsEqualOrReportsExactly) {
     start();
     ASSERT_TRUE(wait_full_read());
     edit_while_offline();
     mix_send_start();
     ASSERT_TRUE(loop->run_until([] { return mix_send_progress().phase == MixPhase::writing; }, 15000));
-    ASSERT_EQ(sim->command("silence 5000"), "ok");
+    ASSERT_EQ(sim->command("silence " + std::to_string(GetParam())), "ok");
     ASSERT_TRUE(loop->run_until([] { return finished > 0; }, 45000)) << "the send neither ended nor reported";
     expect_equal_or_reported();
     EXPECT_TRUE(mix_send_report().complete) << mix_send_report().slot_numbers.size() << " slots did not arrive";
 }
+
+INSTANTIATE_TEST_SUITE_P(, MixSendBlackout, ::testing::Values(5000, 7000),
+                         [](const auto& info) { return std::to_string(info.param) + "ms"; });

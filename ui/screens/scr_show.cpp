@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "core/mix_send.h"
 #include "core/show_file.h"
 #include "core/show_scenes.h"
 #include "core/show_store.h"
@@ -77,7 +78,7 @@ void scr_show_load() {
 }
 
 void scr_show_file_opened(const std::string& text) {
-    if (scenes_running()) return;
+    if (scenes_running() || mix_send_running()) return toast("LOAD SHOW FAIL!", TOAST_RED);
     auto show = show_new();
     const ShowError error = show_file_parse(text, *show);
     if (error != ShowError::none) return toast(show_error_text(error), TOAST_RED);
