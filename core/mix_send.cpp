@@ -26,7 +26,7 @@ struct Send {
     MixPhase phase = MixPhase::idle;
     Items round;     // written in this round
     Items answered;  // read back in this round
-    Items arrived;   // read back equal to the mix
+    Items arrived;   // confirmed, or read back equal to the mix
     bool await_answer = false;  // the device fell silent: resend once it answers
     bool heard = false;         // the device answered since the round ended
     uint32_t progress_at = 0;   // ms tick of the last item that arrived
@@ -193,6 +193,12 @@ void step() {
     }
 }
 
+void confirmed(int item) {
+    if (send.phase != MixPhase::writing || !send.round[size_t(item)] || send.arrived[size_t(item)]) return;
+    send.progress_at = app_tick_ms();
+    send.arrived.set(size_t(item));
+}
+
 void arrived(int item, bool equal) {
     send.heard = true;
     if (send.phase != MixPhase::verifying || send.await_answer || !send.round[size_t(item)]) return;
@@ -250,6 +256,18 @@ void mix_send_reset() {
     send = Send{};
     report = MixReport{};
     core_timer_stop(step_timer);
+}
+
+void mix_write_confirmed(uint16_t slot, uint16_t value) {
+    if (slot < DC_SLOT_COUNT && running() && local_mix().values[slot] == value) confirmed(slot);
+}
+
+void mix_scene_name_confirmed(int n) {
+    if (n >= 1 && n <= DC_SCENE_COUNT && running()) confirmed(SCENE_ITEM + n - 1);
+}
+
+void mix_channel_name_confirmed(int position) {
+    if (position >= 0 && position < DC_NAME_COUNT && running()) confirmed(CHANNEL_ITEM + position);
 }
 
 void mix_heard_slot(uint16_t slot, uint16_t value) {

@@ -4,7 +4,8 @@
 
 // Sends the local mix (local_mix.h) to the device once the engineer chose so:
 // every slot and name that differs from the device is written, then read back;
-// what did not arrive is written again while the device answers. A device that
+// what did not arrive (neither confirmed nor read back) is written again while
+// the device answers. A device that
 // goes offline pauses the send, which resumes from the full read that follows
 // its return. The result names exactly what never arrived. UI thread only.
 
@@ -44,6 +45,11 @@ MixProgress mix_send_progress();
 const MixReport& mix_send_report();
 bool mix_send_running();
 void mix_send_reset();  // no send, no report
+
+// The device confirmed a write of the send: that item arrived.
+void mix_write_confirmed(uint16_t slot, uint16_t value);
+void mix_scene_name_confirmed(int n);
+void mix_channel_name_confirmed(int position);
 
 // Received from the device, while a send reads back what it wrote.
 void mix_heard_slot(uint16_t slot, uint16_t value);

@@ -151,5 +151,24 @@ TEST_P(MixSendBlackout, ASendThroughABlackoutEndsEqualOrReportsExactly) {
     EXPECT_TRUE(mix_send_report().complete) << mix_send_report().slot_numbers.size() << " slots did not arrive";
 }
 
+TEST_F(MixSendOffline, ADeviceGoneForGoodEndsWithAnExactReport) {
+    start();
+    ASSERT_TRUE(wait_full_read());
+    edit_while_offline();
+    mix_send_start();
+    // Part of the writes have landed.
+    ASSERT_TRUE(loop->run_until(
+        [] {
+            const MixProgress p = mix_send_progress();
+            return p.phase == MixPhase::writing && p.done > 0;
+        },
+        15000));
+    ASSERT_EQ(sim->command("silence 120000"), "ok");
+    ASSERT_TRUE(loop->run_until([] { return finished > 0; }, 45000)) << "no report";
+    expect_equal_or_reported();
+    EXPECT_FALSE(mix_send_report().complete);
+    EXPECT_LT(mix_send_report().slot_numbers.size(), size_t(mix_send_report().sent)) << "what landed is not reported";
+}
+
 INSTANTIATE_TEST_SUITE_P(, MixSendBlackout, ::testing::Values(5000, 7000),
                          [](const auto& info) { return std::to_string(info.param) + "ms"; });
