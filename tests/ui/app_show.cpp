@@ -47,7 +47,6 @@ protected:
         scr_hooks.show_file_open = [] { scr_show_file_opened(file_text); };
         scr_hooks.show_file_save = [](const std::string& text) { saved_text = text; };
     }
-    std::string lang() const { return GetParam(); }
     QString picture(const char* what) const { return QString("app_show_%1_%2").arg(what, GetParam()); }
 };
 
@@ -107,6 +106,29 @@ TEST_P(AppShow, AShowLoadedInDemoIsSentOnConnectingWhenChosen) {
     EXPECT_TRUE(back->has_scenes);
     EXPECT_EQ(back->values[fader(2)], wanted);
     EXPECT_STREQ(back->channel_names[2], "Bass");
+}
+
+TEST_P(AppShow, AMixerLostDuringTheSendIsReportedWithWhatDidNotArrive) {
+    ASSERT_NO_FATAL_FAILURE(start({{}}, GetParam()));
+    install_dialogs();
+    DevListScreen* screen = wait_search();
+    ASSERT_NE(screen, nullptr);
+    click(screen->demo_button());
+    for (int c = 0; c < 8; ++c) dc_set_notify(fader(c), uint16_t(0x0200 + c));
+    dev_list_open();
+    ASSERT_NO_FATAL_FAILURE(connect_to(0));
+    ASSERT_TRUE(run_until([] { return scr_show_dialog() != nullptr; }, 3000));
+    ASSERT_TRUE(scr_show_dialog_choose(1));
+    ASSERT_TRUE(run_until([] { return mix_send_progress().phase == MixPhase::writing; }, 5000));
+    ASSERT_EQ(sim().command("silence 120000"), "ok");
+    ASSERT_TRUE(run_until([] { return mix_send_progress().phase == MixPhase::done; }, 40000));
+    ASSERT_FALSE(mix_send_report().complete);
+    ASSERT_NE(scr_show_dialog(), nullptr) << "no result box";
+    EXPECT_TRUE(shows_text(display(), std::to_string(fader(0)).c_str()));
+    save_picture(".", picture("not_arrived"));
+    ASSERT_EQ(answers().size(), 1);
+    click(answers()[0]);
+    EXPECT_TRUE(run_until([] { return scr_show_dialog() == nullptr; }, 1000));
 }
 
 INSTANTIATE_TEST_SUITE_P(, AppShow, ::testing::Values("en", "zh-cn"), [](const auto& info) {

@@ -2,7 +2,10 @@
 
 #include <cstdio>
 
+#include "core/channel_names.h"
 #include "core/mix_send.h"
+#include "core/slot_info.h"
+#include "core/slots.h"
 #include "core/ui_hooks.h"
 #include "scr_show.h"
 #include "scr_show_dialog.h"
@@ -11,7 +14,7 @@
 
 namespace {
 
-constexpr int REPORT_LISTED = 48;
+constexpr int REPORT_LISTED = 24;
 constexpr int RESULT_MS = 2000;
 
 std::string printf_text(const char* key, int n) {
@@ -20,11 +23,21 @@ std::string printf_text(const char* key, int n) {
     return text;
 }
 
+// A slot by number, with its channel where it has one: "76 (CH1)".
+std::string slot_text(uint16_t slot) {
+    const int kind = slot_kind(slot);
+    const char* channel = kind == KIND_SYSTEM ? "" : channel_display_name(kind, slot_channel(slot));
+    return std::to_string(slot) + (*channel ? std::string(" (") + channel + ")" : "");
+}
+
+std::string item_text(uint16_t slot) { return slot_text(slot); }
+std::string item_text(int number) { return std::to_string(number); }
+
 template <typename T>
-void list_numbers(std::string& text, const char* key, const std::vector<T>& items, int max_listed) {
+void list_items(std::string& text, const char* key, const std::vector<T>& items, int max_listed) {
     if (items.empty()) return;
     text += "\n" + printf_text(key, int(items.size()));
-    for (size_t i = 0; i < items.size() && int(i) < max_listed; ++i) text += (i ? ", " : " ") + std::to_string(items[i]);
+    for (size_t i = 0; i < items.size() && int(i) < max_listed; ++i) text += (i ? ", " : " ") + item_text(items[i]);
     if (int(items.size()) > max_listed) text += ", ...";
 }
 
@@ -78,8 +91,8 @@ std::string scr_mix_report_text(int max_listed) {
     const MixReport& report = mix_send_report();
     std::string text = printf_text("%d changes did not arrive:",
                                    int(report.slot_numbers.size() + report.scene_names.size() + report.channel_names.size()));
-    list_numbers(text, "Slots (%d):", report.slot_numbers, max_listed);
-    list_numbers(text, "Scene names (%d):", report.scene_names, max_listed);
-    list_numbers(text, "Channel names (%d):", report.channel_names, max_listed);
+    list_items(text, "Slots (%d):", report.slot_numbers, max_listed);
+    list_items(text, "Scene names (%d):", report.scene_names, max_listed);
+    list_items(text, "Channel names (%d):", report.channel_names, max_listed);
     return text;
 }
