@@ -47,15 +47,19 @@ protected:
         scr_hooks.show_file_open = [] { scr_show_file_opened(file_text); };
         scr_hooks.show_file_save = [](const std::string& text) { saved_text = text; };
     }
+    // The program in the test's language, past the device list's Demo.
+    void start_in_demo() {
+        ASSERT_NO_FATAL_FAILURE(start({{}}, GetParam()));
+        install_dialogs();
+        DevListScreen* screen = wait_search();
+        ASSERT_NE(screen, nullptr);
+        click(screen->demo_button());
+    }
     QString picture(const char* what) const { return QString("app_show_%1_%2").arg(what, GetParam()); }
 };
 
 TEST_P(AppShow, AShowLoadedInDemoIsSentOnConnectingWhenChosen) {
-    ASSERT_NO_FATAL_FAILURE(start({{}}, GetParam()));
-    install_dialogs();
-    DevListScreen* screen = wait_search();
-    ASSERT_NE(screen, nullptr);
-    click(screen->demo_button());
+    ASSERT_NO_FATAL_FAILURE(start_in_demo());
     const uint16_t device_before = uint16_t(sim().value(fader(2)));
     const uint16_t wanted = uint16_t(device_before ^ 0x0123);
 
@@ -109,11 +113,7 @@ TEST_P(AppShow, AShowLoadedInDemoIsSentOnConnectingWhenChosen) {
 }
 
 TEST_P(AppShow, AMixerLostDuringTheSendIsReportedWithWhatDidNotArrive) {
-    ASSERT_NO_FATAL_FAILURE(start({{}}, GetParam()));
-    install_dialogs();
-    DevListScreen* screen = wait_search();
-    ASSERT_NE(screen, nullptr);
-    click(screen->demo_button());
+    ASSERT_NO_FATAL_FAILURE(start_in_demo());
     for (int c = 0; c < 8; ++c) dc_set_notify(fader(c), uint16_t(0x0200 + c));
     dev_list_open();
     ASSERT_NO_FATAL_FAILURE(connect_to(0));
