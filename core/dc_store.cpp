@@ -6,6 +6,7 @@
 #include "app_flags.h"
 #include "dc_hooks.h"
 #include "defaults.h"
+#include "local_mix.h"
 #include "slot_info.h"
 #include "slots.h"
 #include "ui_hooks.h"
@@ -84,6 +85,7 @@ void dc_put(uint16_t slot, uint16_t value) {
     if (!valid(slot)) return;
     store_value(slot, value);
     store.writes.mark(slot);
+    local_mix_note_slot(slot, value);
     if (app_flags.surface_takeover && slot_type(slot) == 15 && dc_hooks.fader_follow)
         dc_hooks.fader_follow(slot, value);
 }
@@ -140,6 +142,7 @@ void dc_set_scene_name(int n, const char* text) {
     if (n < 1 || n > DC_SCENE_COUNT) return;
     dc_copy_name(store.scene_names[n - 1], text, DC_NAME_MAX);
     store.scene_writes.mark(n - 1);
+    local_mix_note_scene_name(n, store.scene_names[n - 1]);
 }
 
 const char* dc_channel_name(int position) {
@@ -154,6 +157,7 @@ void dc_set_channel_name(int position, const char* text) {
     if (position < 0 || position >= DC_NAME_COUNT) return;
     dc_copy_name(store.channel_names[position], text, DC_NAME_MAX);
     store.channel_writes.mark(position);
+    local_mix_note_channel_name(position, store.channel_names[position]);
 }
 
 void dc_copy_name(char* dst, const char* text, int len) {

@@ -187,7 +187,9 @@ void scene_on_save_reply(const uint8_t*, int) {
     std::printf("save scene success!\n");
 }
 
-void scene_on_transfer_reply(const uint8_t* frame, int len) {
+namespace {
+
+void transfer_reply(const uint8_t* frame, int len) {
     if (len < 6 || set_scene_xfer.scene == 0 || frame[PAYLOAD] != set_scene_xfer.scene) return;
     SceneTransfer& x = set_scene_xfer;
     switch (frame[2]) {
@@ -212,6 +214,15 @@ void scene_on_transfer_reply(const uint8_t* frame, int len) {
         default:
             return;
     }
+}
+
+}  // namespace
+
+void (*scene_xfer_replied)() = nullptr;
+
+void scene_on_transfer_reply(const uint8_t* frame, int len) {
+    transfer_reply(frame, len);
+    if (scene_xfer_replied) scene_xfer_replied();
 }
 
 void xfer_read_block(int n, int start, int count) {

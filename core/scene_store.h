@@ -27,6 +27,9 @@ bool scene_requests_waiting();
 void scene_on_call_reply(const uint8_t* frame, int len);
 void scene_on_save_reply(const uint8_t* frame, int len);
 void scene_on_transfer_reply(const uint8_t* frame, int len);
+// Called after each transfer reply was handled, so a running transfer can send
+// its next request at once; null when nobody waits.
+extern void (*scene_xfer_replied)();
 
 struct SceneTransfer {
     uint16_t values[DC_SLOT_COUNT];

@@ -13,7 +13,9 @@
 #include "link/link_config.h"
 #include "link/text_message.h"
 #include "link/transport.h"
+#include "local_mix.h"
 #include "media/media.h"
+#include "mix_send.h"
 #include "panel_lock.h"
 #include "reread.h"
 #include "scene_store.h"
@@ -122,6 +124,7 @@ void online_step() {
 
 void offline_step() {
     show_online(false);
+    local_mix_record(true);
     if (!reconnecting_link()) return;
     link_close();
     state.reconnect = RECONNECT_TICKS;
@@ -176,11 +179,19 @@ void sync_init() {
     scene_store_reset();
     reread_clear();
     forget_exchange();
+    local_mix_clear();
+    local_mix_record(true);
+    mix_send_reset();
     dc_hooks.scene_call_pending = scene_call_pending;
     dc_hooks.panel_locked = panel_is_locked;
 }
 
 bool sync_online() { return state.online; }
+
+bool sync_full_read_done() {
+    return state.online && state.was_online && !state.came_online && !first_sync_timer.running &&
+           dc_read_marks().read_finished_announced;
+}
 
 void sync_forget_device() {
     link_config.peer_address = 0;
@@ -190,6 +201,8 @@ void sync_forget_device() {
     dc_forget_pending();
     reread_clear();
     scene_store_forget();
+    mix_send_reset();
+    local_mix_record(true);
 }
 
 void sync_frame_heard() {
@@ -204,7 +217,8 @@ void sync_reply_heard() {
     if (state.online) return;
     state.online = true;
     state.came_online = true;
-    resend_unconfirmed();
+    local_mix_record(false);
+    if (!mix_on_connected()) resend_unconfirmed();
 }
 
 void dc_service() {

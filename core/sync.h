@@ -25,6 +25,9 @@ uint32_t dc_service_due_ms();
 void app_tick_1s();
 
 bool sync_online();
+// Online, the full read that follows a (re)connection started and finished:
+// the store holds the device's state.
+bool sync_full_read_done();
 
 // The device list opens: no device, offline, nothing pending (slots, names,
 // scene requests and transfers), no re-reads.

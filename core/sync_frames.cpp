@@ -10,6 +10,7 @@
 #include "link/link_config.h"
 #include "link/transport.h"
 #include "media/media.h"
+#include "mix_send.h"
 #include "panel_lock.h"
 #include "product_check.h"
 #include "reread.h"
@@ -61,6 +62,7 @@ Skipped store_values(const uint8_t* frame, int len, bool change) {
         if (slot >= DC_SLOT_COUNT) continue;
         reads.drop(slot);
         reads.disarm(slot);
+        mix_heard_slot(slot, value);
         skipped[i] = dc_pending_writes().pending(slot);
         if (skipped[i]) {
             keep_local_write(slot, value);
@@ -114,6 +116,7 @@ void on_write_ack(const uint8_t* frame, int len) {
         writes.drop(slot);
         writes.disarm(slot);
         reread_settled(slot);
+        mix_write_confirmed(slot, value);
     }
 }
 
@@ -133,10 +136,11 @@ bool name_taken(PendingSet<N>& reads, PendingSet<N>& writes, int i, const char* 
 
 // A name acknowledgement confirms a rename that went out since it was made.
 template <int N>
-void confirm_name(PendingSet<N>& writes, int i) {
-    if (!writes.pending(i) || retry::fresh(writes.retry[i])) return;
+bool confirm_name(PendingSet<N>& writes, int i) {
+    if (!writes.pending(i) || retry::fresh(writes.retry[i])) return false;
     writes.drop(i);
     writes.disarm(i);
+    return true;
 }
 
 // The name bytes of a type 4 or 46 frame, cut to a stored name.
@@ -149,6 +153,7 @@ void on_scene_name(const uint8_t* frame, int len) {
     int d = name_number(frame, len);
     if (d < 1 || d > DC_SCENE_COUNT) return;
     ReceivedName name(frame, len);
+    mix_heard_scene_name(d, name.text);
     if (!name_taken(dc_scene_name_reads(), dc_scene_name_writes(), d - 1, dc_scene_name(d), name.text)) return;
     dc_store_scene_name(d, name.text, DC_NAME_MAX);
     if (core_ui_hooks.on_scene_name) core_ui_hooks.on_scene_name(d, dc_scene_name(d));
@@ -158,6 +163,7 @@ void on_channel_name(const uint8_t* frame, int len) {
     int d = name_number(frame, len);
     if (d < 0 || d >= DC_NAME_COUNT) return;
     ReceivedName name(frame, len);
+    mix_heard_channel_name(d, name.text);
     if (!name_taken(dc_channel_name_reads(), dc_channel_name_writes(), d, dc_channel_name(d), name.text)) return;
     dc_store_channel_name(d, name.text, DC_NAME_MAX);
     if (core_ui_hooks.on_channel_name) core_ui_hooks.on_channel_name(d, dc_channel_name(d));
@@ -165,12 +171,12 @@ void on_channel_name(const uint8_t* frame, int len) {
 
 void on_scene_name_ack(const uint8_t* frame, int len) {
     int d = name_number(frame, len);
-    if (d >= 1 && d <= DC_SCENE_COUNT) confirm_name(dc_scene_name_writes(), d - 1);
+    if (d >= 1 && d <= DC_SCENE_COUNT && confirm_name(dc_scene_name_writes(), d - 1)) mix_scene_name_confirmed(d);
 }
 
 void on_channel_name_ack(const uint8_t* frame, int len) {
     int d = name_number(frame, len);
-    if (d >= 0 && d < DC_NAME_COUNT) confirm_name(dc_channel_name_writes(), d);
+    if (d >= 0 && d < DC_NAME_COUNT && confirm_name(dc_channel_name_writes(), d)) mix_channel_name_confirmed(d);
 }
 
 // Over serial the device asks for slot 0 with 80 05 06 00 00 13 C5 and expects

@@ -23,6 +23,11 @@ struct CoreUiHooks {
     // Local changes the device never confirmed were dropped (another device, a
     // full read after an outage, a scene change): count slots and names.
     void (*changes_dropped)(int count) = nullptr;
+    // The device came online while local changes it never saw are kept: ask
+    // once whether to take the mixer's state or send this mix (mix_send.h).
+    void (*mix_question)(int changes) = nullptr;
+    // A send of the local mix ended; mix_send_report() tells what arrived.
+    void (*mix_send_finished)() = nullptr;
     // Every pending write was confirmed or given up: a running channel copy is over.
     void (*copy_busy_clear)() = nullptr;
     // Network settings: the scanned SSIDs (count texts, each zero-terminated, one

@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
         {"scene_transfer", scene_transfer_seeds},
         {"scene_file", scene_file_seeds},
         {"fat_read", fat_read_seeds},
+        {"show_file", show_file_seeds},
     };
     for (const Target& t : targets) {
         w.start(t.name);

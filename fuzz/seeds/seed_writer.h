@@ -33,3 +33,4 @@ void sync_frames_seeds(SeedWriter& w);
 void scene_transfer_seeds(SeedWriter& w);
 void scene_file_seeds(SeedWriter& w);
 void fat_read_seeds(SeedWriter& w);
+void show_file_seeds(SeedWriter& w);

@@ -12,7 +12,10 @@
 #include "core/scene_file.h"
 #include "core/scene_file_cipher.h"
 #include "core/scene_store.h"
+#include "core/show_scenes.h"
 #include "core/slots.h"
+#include "ui/screens/scr_show.h"
+#include "ui/screens/set_scene_files.h"
 #include "ui/screens/set_scene_progress.h"
 #include "ui/widgets/wdg_button.h"
 #include "ui/widgets/wdg_toast.h"
@@ -215,4 +218,24 @@ TEST_F(SetSceneTest, RefusedFilesAndASilentDeviceWriteNothingIntoTheScene) {
     ASSERT_TRUE(top_shows("IMPORT TO SCENE 7...", 1000));
     ASSERT_TRUE(top_shows("IMPORT SCENE FAIL!", 6000));
     EXPECT_EQ(sim_frames(92), 0u);
+}
+
+// The scene transfers serve one job at a time: a show's scene read and a scene
+// export never share the transfer buffer.
+TEST_F(SetSceneTest, AShowsScenesAndASceneExportNeverRunTogether) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    scr_hooks.show_file_save = [](const std::string&) {};
+    choose_row(3);
+    click(button("EXPORT"));
+    ASSERT_TRUE(set_scene_export_running());
+    scr_show_save();
+    EXPECT_FALSE(show_scenes_running()) << "a show save during an export";
+    ASSERT_TRUE(top_shows("EXPORT SCENE SUCCESS!", 10000));
+    ASSERT_TRUE(run_until([] { return !set_scene_export_running(); }, 3000));
+
+    scr_show_save();
+    ASSERT_TRUE(show_scenes_running());
+    set_scene_export_start(3);
+    EXPECT_FALSE(set_scene_export_running()) << "an export during a show's scene read";
+    EXPECT_TRUE(run_until([] { return !show_scenes_running(); }, 30000));
 }

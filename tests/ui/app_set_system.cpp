@@ -54,7 +54,8 @@ TEST_F(AppSetSystem, FactoryEntryOnlyWithTheFactoryFlag) {
     EXPECT_EQ(st->title->text(), "工厂模式");
 }
 
-// Every menu entry and the SYSTEM page's RECORD and PHONES show their own page.
+// Every menu entry and the SYSTEM page's RECORD and PHONES show their own
+// page; SAVE SHOW and LOAD SHOW sit on the SYSTEM grid.
 TEST_F(AppSetSystem, MenuAndSubPagesHostTheSettingsPages) {
     ASSERT_NO_FATAL_FAILURE(start_connected());
     SetMenuState* menu_st = open_settings();
@@ -77,6 +78,15 @@ TEST_F(AppSetSystem, MenuAndSubPagesHostTheSettingsPages) {
         EXPECT_TRUE(shown) << text;
         click(st->closes[text == std::string("RECORD") ? SYS_RECORD : SYS_PHONES]);
     }
+    // SAVE SHOW and LOAD SHOW reach the host's file dialogs.
+    static bool opened, saved;
+    opened = saved = false;
+    scr_hooks.show_file_open = [] { opened = true; };
+    scr_hooks.show_file_save = [](const std::string&) { saved = true; };
+    click_grid(st, "LOAD SHOW");
+    EXPECT_TRUE(opened);
+    click_grid(st, "SAVE SHOW");
+    EXPECT_TRUE(run_until([] { return saved; }, 30000)) << "connected, the scenes are read first";
 }
 
 TEST_F(AppSetSystem, LanguageChoiceIsWrittenAndAsksForARestart) {

@@ -226,6 +226,30 @@ const char* const expected_keys[] = {
     "fail!",
     "Station",
     "SSID List:",
+    "SAVE SHOW",
+    "LOAD SHOW",
+    "SHOW FILE DAMAGED!",
+    "NOT A SHOW FILE!",
+    "SHOW FILE FROM A NEWER VERSION!",
+    "SHOW SAVED!",
+    "SAVE SHOW FAIL!",
+    "SHOW LOADED!",
+    "LOAD SHOW FAIL!",
+    "SHOW LOADED, NOT SENT YET",
+    "READING SCENE %d/%d...",
+    "WRITING SCENE %d/%d...",
+    "%d local settings were not sent to the mixer.",
+    "Take the mixer's state",
+    "Send this mix to the mixer",
+    "SENDING MIX...",
+    "VERIFYING MIX...",
+    "WAITING FOR THE MIXER...",
+    "MIX SENT!",
+    "%d changes did not arrive:",
+    "Slots (%d):",
+    "Scene names (%d):",
+    "Channel names (%d):",
+    "Offline, unsent changes: %d",
 };
 
 const I18nPair* zh_cn_table() { return i18n_languages[1].table; }
@@ -271,8 +295,8 @@ TEST(I18nTable, ListsEnglishWithoutTableThenChinese) {
 
 TEST(I18nTable, HoldsExactlyTheExpectedKeysInOrder) {
     const std::vector<const I18nPair*> pairs = pairs_of(zh_cn_table());
-    ASSERT_EQ(pairs.size(), 210u);
-    ASSERT_EQ(std::size(expected_keys), 210u);
+    ASSERT_EQ(pairs.size(), 234u);
+    ASSERT_EQ(std::size(expected_keys), 234u);
     for (size_t i = 0; i < pairs.size(); ++i) EXPECT_STREQ(pairs[i]->key, expected_keys[i]) << "row " << i;
 }
 

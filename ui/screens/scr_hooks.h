@@ -25,6 +25,11 @@ struct ScrHooks {
     void (*scene_file_save)(std::string text) = nullptr;
     void (*scene_file_open)() = nullptr;
     bool (*scene_file_take)(std::string* text) = nullptr;
+    // Show files through the host's file dialogs, returning at once: the save
+    // asks for a name and writes the text, then calls scr_show_file_written;
+    // the open asks for a file and hands its text to scr_show_file_opened.
+    void (*show_file_save)(const std::string& text) = nullptr;
+    void (*show_file_open)() = nullptr;
 };
 extern ScrHooks scr_hooks;
 

@@ -6,6 +6,7 @@
 #include "scr_empty_pages.h"
 #include "scr_global_bar.h"
 #include "scr_home.h"
+#include "scr_mix_question.h"
 #include "scr_nav.h"
 #include "scr_pager.h"
 #include "scr_routing.h"
@@ -39,6 +40,7 @@ KObject* scr_init(KObject* display) {
     pager->set_flex_grow(1);
     scr_set_root(root);
     scr_routing_install();
+    scr_mix_install();
     scr_open_channel_page(0);
     return root;
 }

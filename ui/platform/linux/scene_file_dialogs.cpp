@@ -1,13 +1,13 @@
 #include "scene_file_dialogs.h"
 
 #include <QFile>
-#include <QFileDialog>
 #include <QThreadPool>
 #include <fstream>
 #include <iterator>
 #include <mutex>
 
 #include "core/scene_file_cipher.h"
+#include "file_dialog.h"
 
 namespace {
 
@@ -35,13 +35,7 @@ void read_unscrambled(const std::string& path) {
 }
 
 QFileDialog* scene_dialog(QWidget* owner, QFileDialog::AcceptMode mode) {
-    auto* dialog = new QFileDialog(owner);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setAcceptMode(mode);
-    dialog->setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog->setNameFilters({"SCN Files (*.scn)", "All Files (*)"});
-    dialog->setDefaultSuffix("scn");
-    return dialog;
+    return file_dialog(owner, mode, {"SCN Files (*.scn)", "All Files (*)"}, "scn");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <cstdio>
 
@@ -11,11 +12,15 @@
 #include "native_config_lang.h"
 #include "native_edit.h"
 #include "scene_file_dialogs.h"
+#include "show_file_dialogs.h"
 #include "ui/screens/scr_hooks.h"
 #include "ui/screens/scr_phones_popup.h"
 #include "ui/screens/scr_text_entry.h"
+#include "ui/screens/scr_window_title.h"
 
 namespace {
+
+constexpr int TITLE_MS = 500;
 
 NativeEdit* edit = nullptr;
 QPointer<QWidget> dialog_owner;
@@ -43,21 +48,36 @@ bool scene_take(std::string* text) {
     if (pending) *text = std::move(*pending);
     return pending.has_value();
 }
+void show_save(const std::string& text) { show_file_save(text, dialog_owner); }
+void show_open() { show_file_open(dialog_owner); }
+
+// The title follows the offline state and the local changes.
+void follow_title(HostWindow& window) {
+    auto* timer = new QTimer(&window);
+    QObject::connect(timer, &QTimer::timeout, &window, [&window] {
+        const QString title = QString::fromUtf8(scr_window_title().c_str());
+        if (window.windowTitle() != title) window.setWindowTitle(title);
+    });
+    timer->start(TITLE_MS);
+}
 
 }  // namespace
 
 void screen_hooks_install(HostWindow& window) {
     edit = window.native_edit();
+    dialog_owner = &window;
     scr_hooks.native_edit_show = edit_show;
     scr_hooks.native_edit_hide = edit_hide;
     scr_hooks.native_edit_text = edit_text;
     scr_hooks.native_edit_mask = edit_mask;
     scr_hooks.lang_read = lang_read;
     scr_hooks.lang_store = lang_store;
-    dialog_owner = &window;
     scr_hooks.scene_file_save = scene_save;
     scr_hooks.scene_file_open = scene_open;
     scr_hooks.scene_file_take = scene_take;
+    scr_hooks.show_file_save = show_save;
+    scr_hooks.show_file_open = show_open;
+    follow_title(window);
     QObject::connect(edit, &NativeEdit::committed, [] { scr_text_entry_commit(); });
     QObject::connect(edit, &NativeEdit::cancelled, [] { scr_text_entry_cancel(); });
     surface_hooks.phones_popup_show = scr_phones_popup_show;
