@@ -9,6 +9,7 @@
 
 #include "link/frame.h"
 #include "link/product.h"
+#include "link/utf8_prefix.h"
 
 namespace {
 
@@ -77,13 +78,17 @@ int hex_word(const char* p) {
     return v;
 }
 
+// A file's text into a name field, cut at a character start so a long name
+// never ends in half a character.
+void copy_text(char* into, const char* text) { dc_copy_name(into, text, utf8_prefix(text, DC_NAME_MAX)); }
+
 void read_lines(const cJSON* text, SceneTransfer& out) {
     if (!cJSON_IsArray(text)) return;
     int line = 0;
     const cJSON* item = nullptr;
     cJSON_ArrayForEach(item, text) {
         if (line >= SCENE_LINE_COUNT) break;
-        if (cJSON_IsString(item)) dc_copy_name(out.lines[line], item->valuestring, int(std::strlen(item->valuestring)));
+        if (cJSON_IsString(item)) copy_text(out.lines[line], item->valuestring);
         ++line;
     }
 }
@@ -112,7 +117,7 @@ SceneFileResult read_root(const cJSON* root, SceneTransfer& out) {
     const cJSON* scene = first_scene(scenes);
     if (!root_check_matches(code, type, magic) || !scene) return SceneFileResult::BROKEN;
     const cJSON* name = member(scene, "name");
-    if (cJSON_IsString(name)) dc_copy_name(out.name, name->valuestring, int(std::strlen(name->valuestring)));
+    if (cJSON_IsString(name)) copy_text(out.name, name->valuestring);
     read_lines(member(scene, "text"), out);
     if (!read_values(member(scene, "data"), member(scene, "magic"), out)) return SceneFileResult::BROKEN;
     return SceneFileResult::OK;

@@ -168,6 +168,19 @@ TEST(SceneFile, ImportCutsLinesAndNameAndSkipsGroupsPastTheLastSlot) {
     EXPECT_NE(into->values[SCENE_CHECK_INDEX], 0xFFFF);
 }
 
+TEST(SceneFile, ImportCutsALongNameAtACharacterStart) {
+    // "xx" and three-byte characters: a cut at 31 bytes would split the tenth.
+    const std::string name = std::string("xx") + [] {
+        std::string s;
+        for (int i = 0; i < 11; ++i) s += "\xE5\x9C\xBA";
+        return s;
+    }();
+    const std::string text = edited([&](cJSON*, cJSON* s) { replace(s, "name", cJSON_CreateString(name.c_str())); });
+    auto into = std::make_unique<SceneTransfer>();
+    ASSERT_EQ(parse(text, *into), SceneFileResult::OK);
+    EXPECT_EQ(std::string(into->name), name.substr(0, 29));
+}
+
 TEST(SceneFile, DataThatIsNoStringImportsAllZero) {
     auto into = std::make_unique<SceneTransfer>();
     into->values[7] = 7;
