@@ -2,6 +2,7 @@
 
 void KStyle::merge(const KStyle& t, uint32_t props) {
     const uint32_t given = t.set & props;
+    if (!given) return;  // most states of most objects set nothing
     auto take = [given](auto& field, const auto& value, uint32_t bit) {
         if (given & bit) field = value;
     };
