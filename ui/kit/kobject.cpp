@@ -71,7 +71,19 @@ const KStyle& KObject::local_style(KState state, KPart part) const {
     return styles_[static_cast<int>(part)][static_cast<int>(state)];
 }
 
+namespace {
+
+// Moves on at every change that may alter any object's resolved style: a style
+// edited, a state or a parent changed (they all ask for a refresh). UI thread only.
+uint64_t style_generation = 1;
+
+}  // namespace
+
+void KObject::style_changed() { ++style_generation; }
+
 KStyle KObject::resolved_style(KPart part) const {
+    const bool cached = part == KPart::Main;
+    if (cached && resolved_main_at_ == style_generation) return resolved_main_;
     auto own = [part](const KObject* o) {
         const auto& st = o->styles_[static_cast<int>(part)];
         const bool active[KSTATE_COUNT] = {true,        o->checked_,        o->focused_,
@@ -87,10 +99,13 @@ KStyle KObject::resolved_style(KPart part) const {
     for (const QWidget* w = parentWidget(); w && !r.has(KStyle::kTextProps); w = w->parentWidget()) {
         if (const auto* k = qobject_cast<const KObject*>(w)) r.merge(own(k), KStyle::kTextProps & ~r.set);
     }
+    resolved_main_ = r;
+    resolved_main_at_ = style_generation;
     return r;
 }
 
 void KObject::request_refresh() {
+    style_changed();
     style_pending_ = true;
     request_relayout();
 }

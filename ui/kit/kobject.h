@@ -190,6 +190,7 @@ private:
     friend void kobject_update_layout(QWidget* root);
 
     void request_refresh();
+    static void style_changed();  // a look changed without a refresh (the scrolled state)
     void refresh_style();
     void relayout();
     void place();
@@ -218,6 +219,10 @@ private:
     void catch_scrolls();
 
     std::array<std::array<KStyle, KSTATE_COUNT>, KPART_COUNT> styles_{};  // [part][state]
+    // The main part's resolved record, good while no style, state or parent
+    // anywhere changed since (layout and paint ask for it many times).
+    mutable KStyle resolved_main_;
+    mutable uint64_t resolved_main_at_ = 0;
     int w_spec_ = kDefaultSize, h_spec_ = kDefaultSize;
     int min_w_ = 0, min_h_ = 0;
     int max_w_ = LV_COORD_MAX, max_h_ = LV_COORD_MAX;

@@ -95,6 +95,7 @@ bool KObject::start_scroll(QPoint drag) {
     scroll_start_ = target->scroll_;
     scroll_velocity_.start(app_tick_ms(), axis_of(scroll_anchor_, axis));
     target->scrolled_state_ = true;
+    style_changed();
     target->update();
     lose_press();
     return true;
@@ -122,6 +123,7 @@ void KObject::end_scroll() {
     KObject* t = scrolling_;
     scrolling_ = nullptr;
     t->scrolled_state_ = false;
+    style_changed();
     t->update();
     const int velocity = t->scroll_momentum_ ? -scroll_velocity_.at_release(app_tick_ms()) : 0;
     t->settle_scroll(scroll_axis_, velocity);
