@@ -7,6 +7,10 @@
 //   last value the store does not hold at the end;
 // - BM_SteadyMeters: the same with only the meters moving (the simulator's
 //   signals wander);
+// - BM_StormFrame: one display frame of the storm, on this thread alone: the
+//   eight faders take new values from the device, the frame hands them to the
+//   channel page and the window repaints what changed (thread CPU time per
+//   frame, which other load on the machine disturbs less than the figures above);
 // - BM_LinkOpenToFirstRequest: from the link's opening at start-up (with
 //   CONNECT set) to its first frame sent, the full read's first request;
 // - BM_DragToWrite: a fader dragged every 3 ms; the other client receives the
@@ -52,6 +56,7 @@
 #include "ui/screens/scr_hooks.h"
 #include "ui/screens/scr_nav.h"
 #include "ui/screens/scr_page.h"
+#include "ui/screens/scr_param_frame.h"
 #include "ui/screens/scr_pager.h"
 #include "ui/widgets/wdg_fader.h"
 #include "ui/widgets/wdg_input_strip.h"
@@ -286,6 +291,28 @@ void BM_SteadyMeters(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SteadyMeters)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_StormFrame(benchmark::State& state) {
+    Program program(true);
+    if (!program.ready()) {
+        state.SkipWithError("the program did not connect");
+        return;
+    }
+    RepaintCount count;
+    qApp->installEventFilter(&count);
+    int i = 0;
+    for (auto _ : state) {
+        for (int k = 0; k < STRIPS; ++k, ++i) {
+            dc_store_raw(fader_slot(k), storm_value(i));
+            dc_announce(fader_slot(k));
+        }
+        scr_param_frame_flush();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    }
+    qApp->removeEventFilter(&count);
+    state.counters["repaints_per_frame"] = double(count.passes()) / double(state.iterations());
+}
+BENCHMARK(BM_StormFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_LinkOpenToFirstRequest(benchmark::State& state) {
     for (auto _ : state) {
