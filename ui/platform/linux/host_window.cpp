@@ -19,7 +19,7 @@ constexpr uint16_t LETTERBOX = 0x1209;  // the root screen's background
 
 HostWindow::HostWindow() : display_(new QWidget(this)) {
     setWindowTitle("KELVORA");
-    setAttribute(Qt::WA_OpaquePaintEvent);  // paintEvent fills what the display leaves
+    setAttribute(Qt::WA_OpaquePaintEvent);  // paintEvent fills it, once
     display_->setFixedSize(WIDTH, HEIGHT);
     layers_attach(display_);
     native_edit_ = new NativeEdit(display_);  // above the layers, raised when shown
@@ -73,13 +73,12 @@ void HostWindow::show_scaled() {
     view_->show();
 }
 
-// The bars around a plain display; the view paints its own.
+// The bars around a plain display, and under it what no screen covers
+// (the screens paint over it); the view paints its own.
 void HostWindow::paintEvent(QPaintEvent* event) {
     if (!display_is_child()) return;
-    const QRegion bars = event->region() - display_->geometry();
-    if (bars.isEmpty()) return;
     QPainter p(this);
-    for (const QRect& r : bars) p.fillRect(r, lv_color(LETTERBOX));
+    for (const QRect& r : event->region()) p.fillRect(r, lv_color(LETTERBOX));
 }
 
 void HostWindow::show_fitting(const QRect& available) {
