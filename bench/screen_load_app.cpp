@@ -60,6 +60,7 @@
 #include "ui/screens/scr_pager.h"
 #include "ui/widgets/wdg_fader.h"
 #include "ui/widgets/wdg_input_strip.h"
+#include "values/val_types.h"
 
 namespace {
 
@@ -69,6 +70,10 @@ constexpr double WINDOW_S = 4;
 constexpr int STRIPS = 8;
 constexpr uint8_t CHANGE_FRAME = 37;  // what the simulator tells its other clients
 constexpr int MOVE_MS = 3;
+// The drag saws this many pixels either side of the knob, which starts in
+// the middle of its travel, so every move changes the value.
+constexpr int DRAG_REACH = 50;
+constexpr double DRAG_FROM_DB = -20;
 
 char program_name[] = "kelvora";
 char* program_argv[] = {program_name, nullptr};
@@ -335,13 +340,16 @@ void BM_DragToWrite(benchmark::State& state) {
             state.SkipWithError("the program did not connect");
             break;
         }
+        dc_set_notify(fader_slot(0), uint16_t(val_from_display(VAL_TYPE_FADER, DRAG_FROM_DB)));
+        dc_announce(fader_slot(0));
+        run_for(0.3);  // written before the listening starts
         OtherClient client;
         std::atomic<bool> stop{false};
         std::vector<std::pair<Clock::time_point, uint16_t>> writes;
         std::thread listener([&] { client.receive(fader_slot(0), stop, writes); });
         run_for(0.3);
         KitPointer pointer(program.window());
-        // The display sits in the window's scaling view, not under the window itself.
+        // Through the window's scale, whichever it is.
         HostWindow& window = program.window();
         const QPoint knob = window.from_display(fader->mapTo(window.display(), fader->knob_rect().center()));
         pointer.press(knob);
@@ -350,7 +358,7 @@ void BM_DragToWrite(benchmark::State& state) {
         mover.setTimerType(Qt::PreciseTimer);
         int step = 0;
         QObject::connect(&mover, &QTimer::timeout, [&] {
-            pointer.move(knob + QPoint(0, (step++ % 120) - 60));
+            pointer.move(knob + QPoint(0, (step++ % (2 * DRAG_REACH)) - DRAG_REACH));
             const uint16_t v = dc_get(fader_slot(0));
             if (moves.empty() || moves.back().second != v) moves.emplace_back(Clock::now(), v);
         });
