@@ -62,10 +62,10 @@ TEST(HostWindowScale, TheDisplayFillsAnyWindowWithItsAspectKept) {
         EXPECT_LE(std::abs(end.x() - (c.origin.x() + int(1280 * c.scale))), 1);
         EXPECT_LE(std::abs(end.y() - (c.origin.y() + int(800 * c.scale))), 1);
         EXPECT_EQ(window.display()->size(), QSize(1280, 800));  // the layout still sees the mixer's screen
-        if (c.origin != QPoint(0, 0)) {  // the middle of a bar
-            const QImage shot = window.grab().toImage();
-            EXPECT_EQ(shot.pixelColor(c.origin / 2), lv_color(0x1209));
-        }
+        const QImage shot = window.grab().toImage();
+        if (c.origin != QPoint(0, 0)) EXPECT_EQ(shot.pixelColor(c.origin / 2), lv_color(0x1209));  // a bar
+        // With no screen on it a plain display shows the same colour, not what the window held.
+        if (c.scale == 1.0) EXPECT_EQ(shot.pixelColor(window.from_display({640, 400})), lv_color(0x1209));
     }
 }
 
