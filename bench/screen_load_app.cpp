@@ -7,6 +7,10 @@
 //   last value the store does not hold at the end;
 // - BM_SteadyMeters: the same with only the meters moving (the simulator's
 //   signals wander);
+// - BM_StormFrame: one display frame of the storm, on this thread alone: the
+//   eight faders take new values from the device, the frame hands them to the
+//   channel page and the window repaints what changed (thread CPU time per
+//   frame, which other load on the machine disturbs less than the figures above);
 // - BM_LinkOpenToFirstRequest: from the link's opening at start-up (with
 //   CONNECT set) to its first frame sent, the full read's first request;
 // - BM_DragToWrite: a fader dragged every 3 ms; the other client receives the
@@ -53,9 +57,11 @@
 #include "ui/screens/scr_hooks.h"
 #include "ui/screens/scr_nav.h"
 #include "ui/screens/scr_page.h"
+#include "ui/screens/scr_param_frame.h"
 #include "ui/screens/scr_pager.h"
 #include "ui/widgets/wdg_fader.h"
 #include "ui/widgets/wdg_input_strip.h"
+#include "values/val_types.h"
 
 namespace {
 
@@ -65,6 +71,10 @@ constexpr double WINDOW_S = 4;
 constexpr int STRIPS = 8;
 constexpr uint8_t CHANGE_FRAME = 37;  // what the simulator tells its other clients
 constexpr int MOVE_MS = 3;
+// The drag saws this many pixels either side of the knob, which starts in
+// the middle of its travel, so every move changes the value.
+constexpr int DRAG_REACH = 50;
+constexpr double DRAG_FROM_DB = -20;
 
 char program_name[] = "kelvora";
 char* program_argv[] = {program_name, nullptr};
@@ -278,6 +288,28 @@ void BM_SteadyMeters(benchmark::State& state) {
 }
 BENCHMARK(BM_SteadyMeters)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
+void BM_StormFrame(benchmark::State& state) {
+    Program program(true);
+    if (!program.ready()) {
+        state.SkipWithError("the program did not connect");
+        return;
+    }
+    RepaintCount count;
+    qApp->installEventFilter(&count);
+    int i = 0;
+    for (auto _ : state) {
+        for (int k = 0; k < STRIPS; ++k, ++i) {
+            dc_store_raw(fader_slot(k), storm_value(i));
+            dc_announce(fader_slot(k));
+        }
+        scr_param_frame_flush();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    }
+    qApp->removeEventFilter(&count);
+    state.counters["repaints_per_frame"] = double(count.passes()) / double(state.iterations());
+}
+BENCHMARK(BM_StormFrame)->Unit(benchmark::kMicrosecond);
+
 void BM_LinkOpenToFirstRequest(benchmark::State& state) {
     for (auto _ : state) {
         Program program(true);
@@ -299,13 +331,16 @@ void BM_DragToWrite(benchmark::State& state) {
             state.SkipWithError("the program did not connect");
             break;
         }
+        dc_set_notify(fader_slot(0), uint16_t(val_from_display(VAL_TYPE_FADER, DRAG_FROM_DB)));
+        dc_announce(fader_slot(0));
+        run_for(0.3);  // written before the listening starts
         OtherClient client;
         std::atomic<bool> stop{false};
         std::vector<std::pair<Clock::time_point, uint16_t>> writes;
         std::thread listener([&] { client.receive(fader_slot(0), stop, writes); });
         run_for(0.3);
         KitPointer pointer(program.window());
-        // The display sits in the window's scaling view, not under the window itself.
+        // Through the window's scale, whichever it is.
         HostWindow& window = program.window();
         const QPoint knob = window.from_display(fader->mapTo(window.display(), fader->knob_rect().center()));
         pointer.press(knob);
@@ -314,7 +349,7 @@ void BM_DragToWrite(benchmark::State& state) {
         mover.setTimerType(Qt::PreciseTimer);
         int step = 0;
         QObject::connect(&mover, &QTimer::timeout, [&] {
-            pointer.move(knob + QPoint(0, (step++ % 120) - 60));
+            pointer.move(knob + QPoint(0, (step++ % (2 * DRAG_REACH)) - DRAG_REACH));
             const uint16_t v = dc_get(fader_slot(0));
             if (moves.empty() || moves.back().second != v) moves.emplace_back(Clock::now(), v);
         });

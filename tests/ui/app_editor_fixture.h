@@ -35,8 +35,11 @@ protected:
     }
     // The device holds the value and has confirmed it to the program: a change
     // made elsewhere after this no longer meets a pending write of the slot.
+    // The display's frame has shown the program's values by then.
     bool device_has(uint16_t slot, unsigned value) {
-        return run_until([&] { return sim().value(slot) == value && !dc_pending_writes().pending(slot); },
-                         DEVICE_MS);
+        const bool held = run_until(
+            [&] { return sim().value(slot) == value && !dc_pending_writes().pending(slot); }, DEVICE_MS);
+        scr_param_frame_flush();
+        return held;
     }
 };

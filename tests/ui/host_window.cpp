@@ -1,6 +1,7 @@
 // The host window: its size and title, placement, keys and the wheel encoder.
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QWheelEvent>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include "tests/ui/kit_pointer.h"
 #include "ui/kit/kobject.h"
 #include "ui/kit/layers.h"
+#include "ui/kit/lv_color.h"
 #include "ui/platform/linux/host_window.h"
 #include "ui/platform/linux/key_map.h"
 #include "ui/platform/linux/native_edit.h"
@@ -43,6 +45,7 @@ TEST(HostWindowScale, TheDisplayFillsAnyWindowWithItsAspectKept) {
         QPoint origin;  // where the display's top left lands
     } cases[] = {
         {{1280, 800}, 1.0, {0, 0}},
+        {{1300, 800}, 1.0, {10, 0}},        // a little wider: narrow bars, no scaling
         {{1920, 1080}, 1.35, {96, 0}},      // wider: bars left and right
         {{1920, 1200}, 1.5, {0, 0}},        // the same aspect
         {{1000, 1000}, 0.78125, {0, 187}},  // taller: bars above and below
@@ -59,6 +62,50 @@ TEST(HostWindowScale, TheDisplayFillsAnyWindowWithItsAspectKept) {
         EXPECT_LE(std::abs(end.x() - (c.origin.x() + int(1280 * c.scale))), 1);
         EXPECT_LE(std::abs(end.y() - (c.origin.y() + int(800 * c.scale))), 1);
         EXPECT_EQ(window.display()->size(), QSize(1280, 800));  // the layout still sees the mixer's screen
+        const QImage shot = window.grab().toImage();
+        if (c.origin != QPoint(0, 0)) EXPECT_EQ(shot.pixelColor(c.origin / 2), lv_color(0x1209));  // a bar
+        // With no screen on it a plain display shows the same colour, not what the window held.
+        if (c.scale == 1.0) EXPECT_EQ(shot.pixelColor(window.from_display({640, 400})), lv_color(0x1209));
+    }
+}
+
+// Paints nothing; counts its paint events.
+class PaintCount : public QWidget {
+public:
+    PaintCount(QWidget* parent, QRect at) : QWidget(parent) {
+        setGeometry(at);
+        show();
+    }
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+TEST(HostWindowScale, AtScaleOneChangesRepaintOnlyTheirOwnRectangles) {
+    HostWindow window;
+    PaintCount top_left(window.display(), {0, 0, 20, 20});
+    PaintCount middle(window.display(), {630, 390, 20, 20});
+    PaintCount bottom_right(window.display(), {1260, 780, 20, 20});
+    ASSERT_TRUE(kit_show(window));
+    ASSERT_TRUE(run_until([&] { return middle.paints > 0 && bottom_right.paints > 0; }, 1000));
+    const int middle_paints = middle.paints, corner_paints = bottom_right.paints;
+    top_left.update();
+    bottom_right.update();
+    ASSERT_TRUE(run_until([&] { return bottom_right.paints > corner_paints; }, 1000));
+    EXPECT_EQ(middle.paints, middle_paints);
+}
+
+TEST(HostWindowScale, TheNativeFieldKeepsTheKeyboardAcrossScales) {
+    HostWindow window;
+    ASSERT_TRUE(kit_show(window));
+    NativeEdit* edit = window.native_edit();
+    edit->show_at(100, 200, 300, 40, "x");
+    for (QSize size : {QSize(1920, 1080), QSize(1280, 800)}) {
+        window.resize(size);
+        ASSERT_TRUE(run_until([&] { return window.size() == size; }, 1000));
+        EXPECT_TRUE(edit->isVisible());
+        EXPECT_EQ(window.display()->focusWidget(), edit) << size.width();
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "ui/kit/kobject.h"
@@ -32,12 +33,16 @@ protected:
 // The 16-bit colour constant a pixel shows.
 uint16_t rgb565(QRgb c) { return uint16_t((qRed(c) >> 3) << 11 | (qGreen(c) >> 2) << 5 | qBlue(c) >> 3); }
 
-// Counts the paint events a widget receives.
+// Counts the paint events a widget receives and joins what they repaint.
 class PaintCounter : public QObject {
 public:
     int paints = 0;
+    QRect painted;
     bool eventFilter(QObject*, QEvent* e) override {
-        paints += e->type() == QEvent::Paint;
+        if (e->type() == QEvent::Paint) {
+            ++paints;
+            painted |= static_cast<QPaintEvent*>(e)->rect();
+        }
         return false;
     }
 };
@@ -116,4 +121,36 @@ TEST_F(MeterTest, RepaintsOnlyWhenTheLevelChanges) {
     wdg_meter_set_level(meter, 120);
     QApplication::processEvents();
     EXPECT_EQ(counter.paints, 2);
+}
+
+// A new level repaints the rows between the old and the new level, and the
+// meter covers what lies under it.
+TEST(MeterRepaint, OnlyTheChangedRowsAndNothingUnderneath) {
+    KObject parent;
+    parent.set_size(40, 120);
+    WdgMeter* meter = wdg_meter_create(&parent);
+    meter->set_size(8, 100);
+    kobject_update_layout(&parent);
+    parent.show();
+    PaintCounter under, rows;
+    parent.installEventFilter(&under);
+    meter->installEventFilter(&rows);
+    QApplication::processEvents();
+    struct Step {
+        int level;
+        QRect painted;
+    };
+    const Step steps[] = {
+        {60, {0, 50, 8, 50}},  // rows 50 to 99 lit
+        {90, {0, 25, 8, 25}},
+        {30, {0, 25, 8, 50}},  // falling back: the rows going dark
+    };
+    for (const Step& s : steps) {
+        under.paints = 0;
+        rows.painted = QRect();
+        wdg_meter_set_level(meter, s.level);
+        QApplication::processEvents();
+        EXPECT_EQ(rows.painted, s.painted) << "level " << s.level;
+        EXPECT_EQ(under.paints, 0) << "level " << s.level;
+    }
 }

@@ -202,6 +202,8 @@ private:
     QRect parent_content_rect() const;
     QSize children_extent(int content_w, int content_h) const;
     void paint_scrollbars(QPainter& p) const;
+    bool shows_scrollbar() const;
+    bool draws_nothing() const;
 
     void start_press(QMouseEvent* e);
     void end_press(QMouseEvent* e);

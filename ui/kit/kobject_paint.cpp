@@ -3,6 +3,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "kobject.h"
 #include "lv_color.h"
@@ -84,9 +85,25 @@ void KObject::paint(QPainter& p) const {
     paint_scrollbars(p);
 }
 
+// A plain object with an invisible body and no scrollbar: a container or a
+// layer. Most objects of a page are such, and each lies under every change.
+bool KObject::draws_nothing() const {
+    if (typeid(*this) != typeid(KObject)) return false;  // its own paint()
+    const KStyle s = resolved_style();
+    const bool body = s.opa > 0 && (s.bg_opa > 0 || (s.border_width > 0 && s.border_opa > 0));
+    return !body && !shows_scrollbar();
+}
+
 void KObject::paintEvent(QPaintEvent*) {
+    if (draws_nothing()) return;
     QPainter p(this);
     paint(p);
+}
+
+bool KObject::shows_scrollbar() const {
+    if (!scrollable_) return false;
+    const QPoint m = scroll_max();
+    return m.x() > 0 || m.y() > 0;
 }
 
 // Scrollbars along the right and bottom edges while the children overflow.

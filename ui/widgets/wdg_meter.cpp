@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <algorithm>
+#include <cstdlib>
 
 #include "ui/kit/lv_color.h"
 
@@ -51,6 +52,27 @@ void WdgMeter::measure_zones() const {
     has_zones_ = width() > 0 && height() > 0 && meter_zones(height(), min_, max_, thresholds_, &zones_);
 }
 
+// Opaque only while it has zones to paint over every row.
+void WdgMeter::remeasure() {
+    measure_zones();
+    setAttribute(Qt::WA_OpaquePaintEvent, has_zones_);
+}
+
+void WdgMeter::resizeEvent(QResizeEvent* e) {
+    KObject::resizeEvent(e);
+    remeasure();
+}
+
+void WdgMeter::update_rows(int old_level) {
+    if (zones_size_ != size() || !has_zones_) {
+        update();
+        return;
+    }
+    const int a = meter_lit_row(height(), min_, max_, old_level);
+    const int b = meter_lit_row(height(), min_, max_, level_);
+    update(0, std::min(a, b), width(), std::abs(a - b));
+}
+
 void WdgMeter::paint(QPainter& p) const {
     if (zones_size_ != size()) measure_zones();
     if (!has_zones_) return;
@@ -68,15 +90,16 @@ void wdg_meter_set_range(WdgMeter* meter, int min, int max) {
     meter->max_ = max;
     meter->level_ = std::clamp(meter->level_, min, max);
     meter->thresholds_ = meter_thresholds(min, max);
-    meter->zones_size_ = QSize();
+    meter->remeasure();
     meter->update();
 }
 
 void wdg_meter_set_level(WdgMeter* meter, int level) {
     level = std::clamp(level, meter->min_, meter->max_);
     if (level == meter->level_) return;
+    const int old = meter->level_;
     meter->level_ = level;
-    meter->update();
+    meter->update_rows(old);
 }
 
 int wdg_meter_get_level(const WdgMeter* meter) { return meter->level_; }

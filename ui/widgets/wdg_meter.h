@@ -6,7 +6,9 @@
 
 // A vertical signal level meter: green, yellow and red zones lit from the
 // bottom up to the level. The zones are measured once per size; a repaint
-// fills the unlit rows black and the lit rows in the zones' colours.
+// fills the unlit rows black and the lit rows in the zones' colours. With
+// zones it covers its whole rectangle (what lies under it is not painted)
+// and a new level repaints only the rows between the old and the new.
 // UI thread only.
 class WdgMeter : public KObject {
     Q_OBJECT
@@ -15,12 +17,17 @@ public:
 
     void paint(QPainter& p) const override;
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
     friend void wdg_meter_set_range(WdgMeter* meter, int min, int max);
     friend void wdg_meter_set_level(WdgMeter* meter, int level);
     friend int wdg_meter_get_level(const WdgMeter* meter);
 
     void measure_zones() const;
+    void remeasure();
+    void update_rows(int old_level);
 
     // Measured for the size in zones_size_; none when it is too small for three zones.
     mutable MeterZones zones_{};

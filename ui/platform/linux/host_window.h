@@ -9,8 +9,10 @@ class ScaledView;
 // The program's one window. Its display is the mixer's 1280 × 800 screen in
 // logical pixels, scaled to fill the window at any size with its aspect kept
 // (Qt scales the window for the monitor's DPI); pages, the top layer, the
-// system layer and the native text field live on the display. Closing the
-// window ends the event loop. UI thread only.
+// system layer and the native text field live on the display. At a scale of
+// 1 the display is a plain child, centred on the letterbox colour, so each
+// changed rectangle repaints alone; at any other scale it moves into a
+// ScaledView. Closing the window ends the event loop. UI thread only.
 class HostWindow : public QWidget {
     Q_OBJECT
 public:
@@ -39,8 +41,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    bool display_is_child() const;
+    void place_display();
+    void show_plain();
+    void show_scaled();
+
     QWidget* display_;
     ScaledView* view_;
     NativeEdit* native_edit_;

@@ -6,24 +6,33 @@
 #include <QKeyEvent>
 #include <algorithm>
 
-#include "ui/kit/lv_color.h"
-
-namespace {
-constexpr uint16_t LETTERBOX = 0x1209;  // the root screen's background
-}
-
-ScaledView::ScaledView(QWidget* content, QWidget* parent) : QGraphicsView(parent) {
+ScaledView::ScaledView(QSize content_size, const QColor& letterbox, QWidget* parent) : QGraphicsView(parent) {
     auto* scene = new QGraphicsScene(this);
-    proxy_ = scene->addWidget(content);
-    scene->setSceneRect(QRectF(QPointF(0, 0), content->size()));
+    proxy_ = new QGraphicsProxyWidget;
+    scene->addItem(proxy_);
+    scene->setSceneRect(QRectF(QPointF(0, 0), content_size));
     setScene(scene);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAlignment(Qt::AlignCenter);
-    setBackgroundBrush(lv_color(LETTERBOX));
+    setBackgroundBrush(letterbox);
     setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
 }
+
+void ScaledView::embed(QWidget* content) {
+    proxy_->setWidget(content);
+    proxy_->setPos(0, 0);  // the proxy takes the state the widget had, its place too
+    content->show();
+}
+
+QWidget* ScaledView::take() {
+    QWidget* content = proxy_->widget();
+    if (content) proxy_->setWidget(nullptr);
+    return content;
+}
+
+QWidget* ScaledView::content() const { return proxy_->widget(); }
 
 QPoint ScaledView::from_content(QPoint p) const { return mapFromScene(proxy_->mapToScene(QPointF(p))); }
 

@@ -4,7 +4,7 @@
 class QGraphicsProxyWidget;
 
 // Shows a fixed-size widget (the mixer's 1280 × 800 display) scaled to fill
-// the view with its aspect kept, centred on the theme's background in the
+// the view with its aspect kept, centred on the letterbox colour in the
 // space left over. Pointer input is mapped back through the scale to the
 // widget's own pixels. Keys and wheel steps no embedded widget takes go on
 // to the view's parent (with no scroll range the view's own wheel handling
@@ -12,7 +12,13 @@ class QGraphicsProxyWidget;
 class ScaledView : public QGraphicsView {
     Q_OBJECT
 public:
-    ScaledView(QWidget* content, QWidget* parent);
+    ScaledView(QSize content_size, const QColor& letterbox, QWidget* parent);
+
+    // Embeds content, a widget with no parent; the view owns it until taken back.
+    void embed(QWidget* content);
+    // Gives the embedded widget back, without a parent; null when there is none.
+    QWidget* take();
+    QWidget* content() const;
 
     double scale_factor() const { return scale_; }
     // A point of the content in view coordinates, and back.
