@@ -136,8 +136,11 @@ void WdgEqGraph::layout_plot() {
     d_.zero_row = eq_zero_row(d_.gain_min, d_.gain_max, d_.plot.h);
     eq_axis_place(d_.x_axis.data(), int(d_.x_axis.size()), EQ_LN_F_MIN, EQ_LN_F_MAX, d_.plot.w, true);
     eq_axis_place(d_.y_axis.data(), int(d_.y_axis.size()), d_.gain_min, d_.gain_max, d_.plot.h, false);
-    d_.columns = eq_column_table(d_.plot.w);
-    for (WdgEqHandle* h : wdg_eq_graph_handles(d_)) compute_response(d_, *h);
+    // The columns and the responses follow the plot's width only: a layout
+    // pass that keeps it (or only changes the height) reuses them.
+    if (int(d_.columns.size()) != std::max(0, d_.plot.w)) d_.columns = eq_column_table(d_.plot.w);
+    for (WdgEqHandle* h : wdg_eq_graph_handles(d_))
+        if (h->dirty || h->response.size() != d_.columns.size()) compute_response(d_, *h);
     rebuild_sum(d_);
     update();
 }
