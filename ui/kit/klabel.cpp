@@ -67,14 +67,16 @@ void KLabel::set_long_mode(KLongMode mode) {
 // Lines are the font's height apart plus the line spacing, which may be
 // negative; the text is as high as its lines without a spacing after the last.
 const KLabel::Measure& KLabel::measure(const QFont& font, int width, int line_space) const {
-    if (measure_ && measure_->width == width && measure_->line_space == line_space && measure_->font_key == font.key())
+    const int px = font.pixelSize(), generation = ui_font_generation();
+    if (measure_ && measure_->width == width && measure_->line_space == line_space && measure_->font_px == px &&
+        measure_->font_generation == generation)
         return *measure_;
     auto lines = break_lines(text_, font, width);
     int w = 0;
     for (const Line& l : lines) w = std::max(w, l.width);
     const int n = static_cast<int>(lines.size());
     const QSize size(w, std::max(0, QFontMetrics(font).height() * n + line_space * (n - 1)));
-    measure_ = Measure{font.key(), width, line_space, std::move(lines), size};
+    measure_ = Measure{px, generation, width, line_space, std::move(lines), size};
     return *measure_;
 }
 

@@ -290,7 +290,7 @@ private:
     // Last line breaking: layouts ask for the same size many times, and
     // painting breaks at the width they measured.
     struct Measure {
-        QString font_key;
+        int font_px = 0, font_generation = 0;  // which ui_font (its key is costly to build)
         int width = 0;
         int line_space = 0;
         std::vector<Line> lines;

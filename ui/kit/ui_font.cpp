@@ -8,6 +8,7 @@ constexpr int kMaxPx = 64;
 
 struct FontCache {
     QString family;
+    int generation = 0;
     std::array<std::optional<QFont>, kMaxPx + 1> fonts;
 };
 
@@ -32,6 +33,9 @@ QFont ui_font(int px) {
 void ui_font_set_family(const QString& family) {
     cache().family = family;
     cache().fonts.fill(std::nullopt);
+    ++cache().generation;
 }
+
+int ui_font_generation() { return cache().generation; }
 
 QString ui_font_family() { return cache().family.isEmpty() ? QFont().family() : cache().family; }

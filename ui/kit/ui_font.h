@@ -7,4 +7,6 @@
 // from the resource disk.
 QFont ui_font(int px);
 void ui_font_set_family(const QString& family);
+// Moves on at every family change: with the pixel size it names a ui_font.
+int ui_font_generation();
 QString ui_font_family();
