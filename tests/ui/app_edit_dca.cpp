@@ -68,8 +68,9 @@ TEST_F(AppEditDca, OnFollowsBothWaysAndAnEmptyNameIsTheDefault) {
     EXPECT_EQ(st->ons[1]->is_checked(), !was);
     sim().command(set_command(on, was));
     ASSERT_TRUE(program_has(on, was));
+    // The strip follows at the next frame, the ON button at the page's 50 ms refresh.
     EXPECT_TRUE(run_until([&] { return st->strips[1].strip->off()->is_checked() == bool(was); }, DEVICE_MS));
-    EXPECT_EQ(st->ons[1]->is_checked(), bool(was));
+    EXPECT_TRUE(run_until([&] { return st->ons[1]->is_checked() == bool(was); }, DEVICE_MS));
 
     long_press(st->selects[1]);
     enter_text("Drums");
