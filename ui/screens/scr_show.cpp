@@ -26,8 +26,6 @@ std::unique_ptr<Show> held;
 
 void toast(const char* key, uint16_t colour) { wdg_toast_show(i18n_text(key), colour, RESULT_MS, 0, false); }
 
-// The scene transfers serve one job at a time: a show's or the scene manager's.
-bool scenes_running() { return show_scenes_running() || set_scene_export_running() || set_scene_import_running(); }
 
 void follow_scenes(const char* key) {
     scr_show_progress_follow([key](std::string& text, int& done, int& total) {
@@ -63,7 +61,7 @@ void scenes_written(bool ok) {
 }  // namespace
 
 void scr_show_save() {
-    if (saving || scenes_running()) return;
+    if (saving || set_scene_transfer_busy()) return;
     saving = show_new();
     show_from_store(*saving);
     if (!sync_online()) return save_text();
@@ -72,12 +70,12 @@ void scr_show_save() {
 }
 
 void scr_show_load() {
-    if (scenes_running()) return;
+    if (set_scene_transfer_busy()) return;
     if (scr_hooks.show_file_open) scr_hooks.show_file_open();
 }
 
 void scr_show_file_opened(const std::string& text) {
-    if (scenes_running() || mix_send_running()) return toast("LOAD SHOW FAIL!", TOAST_RED);
+    if (set_scene_transfer_busy() || mix_send_running()) return toast("LOAD SHOW FAIL!", TOAST_RED);
     auto show = show_new();
     const ShowError error = show_file_parse(text, *show);
     if (error != ShowError::none) return toast(show_error_text(error), TOAST_RED);

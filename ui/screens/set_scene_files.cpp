@@ -64,11 +64,8 @@ void tick(Run& run) {
     end(run);
 }
 
-// The scene transfers serve one job at a time: an export, an import or a show's.
-bool transfer_busy() { return export_run.timer || import_run.timer || show_scenes_running(); }
-
 void begin(Run& run, bool import, int n) {
-    if (!top_layer() || transfer_busy()) return;
+    if (!top_layer() || set_scene_transfer_busy()) return;
     scene_xfer_begin(run.xfer, import, n);
     char text[96];
     std::snprintf(text, sizeof text, i18n_text(import ? "IMPORT TO SCENE %d..." : "EXPORT FROM SCENE %d..."), n);
@@ -100,9 +97,10 @@ void set_scene_export_start(int n) {
 
 bool set_scene_export_running() { return export_run.timer != nullptr; }
 bool set_scene_import_running() { return import_run.timer != nullptr; }
+bool set_scene_transfer_busy() { return set_scene_export_running() || set_scene_import_running() || show_scenes_running(); }
 
 void set_scene_import_text(const std::string& text, int n) {
-    if (transfer_busy()) return;  // the buffer belongs to the running transfer
+    if (set_scene_transfer_busy()) return;  // the buffer belongs to the running transfer
     const SceneFileResult r = scene_file_parse(text.data(), text.size(), set_scene_xfer);
     if (r != SceneFileResult::OK) return refused(r);
     begin(import_run, true, n);
