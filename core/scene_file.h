@@ -10,7 +10,6 @@
 // text lines and its 3413 values as hex groups with a check of their own.
 // Qt-free; any thread, no shared state.
 
-constexpr int SCENE_LINE_COUNT = 60;
 constexpr uint16_t SCENE_CHECK_INDEX = DC_SLOT_COUNT - 1;  // entry 3412 checks 0..3411
 
 // CRC-16/MODBUS over entries 0..3411, each low byte first.

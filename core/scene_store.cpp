@@ -18,7 +18,6 @@ constexpr int TRIES = 3;
 constexpr int WAIT_TICKS = 100;  // 20 ms ticks between tries
 constexpr int PAYLOAD = 3;
 constexpr int CRC_BYTES = 2;
-constexpr int LINE_COUNT = 60;
 constexpr uint8_t TYPE_CALL = 1;
 constexpr uint8_t TYPE_SAVE = 17;
 constexpr uint8_t TYPE_READ_BLOCK = 90;
@@ -104,7 +103,7 @@ void store_line(const uint8_t* frame, int len) {
     SceneTransfer& x = set_scene_xfer;
     if (len < 7) return;
     int e = frame[4];
-    if (e >= LINE_COUNT || e != x.expected_line) return;
+    if (e >= SCENE_LINE_COUNT || e != x.expected_line) return;
     dc_copy_name(x.lines[e], reinterpret_cast<const char*>(frame + 5), bytes_from(len, 5));
     x.line_received = true;
 }
@@ -255,7 +254,7 @@ void xfer_read_line(int n, int line) {
 }
 
 void xfer_write_line(int n, int line) {
-    if (line < 0 || line >= LINE_COUNT) return;
+    if (line < 0 || line >= SCENE_LINE_COUNT) return;
     set_scene_xfer.expected_line = line;
     set_scene_xfer.line_written = false;
     const char* text = set_scene_xfer.lines[line];

@@ -31,9 +31,12 @@ void scene_on_transfer_reply(const uint8_t* frame, int len);
 // its next request at once; null when nobody waits.
 extern void (*scene_xfer_replied)();
 
+// Text lines a scene carries beside its values and name.
+constexpr int SCENE_LINE_COUNT = 60;
+
 struct SceneTransfer {
     uint16_t values[DC_SLOT_COUNT];
-    char lines[60][DC_NAME_SIZE];
+    char lines[SCENE_LINE_COUNT][DC_NAME_SIZE];
     char name[DC_NAME_SIZE];
     int scene = 0;
     int expected_start = 0;

@@ -77,7 +77,7 @@ cJSON* scene_object(const ShowScene& scene) {
     char name[DC_NAME_SIZE];
     dc_copy_name(name, scene.name, DC_NAME_SIZE);
     cJSON_AddStringToObject(object, "name", name);
-    cJSON_AddItemToObject(object, "text", name_array<SHOW_SCENE_LINES>(scene.lines));
+    cJSON_AddItemToObject(object, "text", name_array<SCENE_LINE_COUNT>(scene.lines));
     cJSON_AddItemToObject(object, "data", hex_values(scene.values));
     return object;
 }
@@ -140,7 +140,7 @@ bool parse_names(const cJSON* array, char (*names)[DC_NAME_SIZE]) {
 
 bool parse_scene(const cJSON* object, ShowScene& scene) {
     return cJSON_IsObject(object) && parse_name(field(object, "name"), scene.name) &&
-           parse_names<SHOW_SCENE_LINES>(field(object, "text"), scene.lines) &&
+           parse_names<SCENE_LINE_COUNT>(field(object, "text"), scene.lines) &&
            parse_values(field(object, "data"), scene.values);
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "dc_store.h"
+#include "scene_store.h"
 
 // A show: the whole mixer in one ".kshow" file. Every parameter slot, the 60
 // channel names, the 16 scene names and, when they were read from a device,
@@ -13,11 +14,10 @@
 // damaged or truncated file is refused before anything is applied.
 
 constexpr int SHOW_FILE_VERSION = 1;
-constexpr int SHOW_SCENE_LINES = 60;
 
 struct ShowScene {
     uint16_t values[DC_SLOT_COUNT];
-    char lines[SHOW_SCENE_LINES][DC_NAME_SIZE];
+    char lines[SCENE_LINE_COUNT][DC_NAME_SIZE];
     char name[DC_NAME_SIZE];
 };
 

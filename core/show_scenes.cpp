@@ -28,15 +28,15 @@ Job job;
 CoreTimer timer;
 
 bool writing() { return job.write; }
-int steps_per_scene() { return BLOCKS + SHOW_SCENE_LINES + 1 + (writing() ? 1 : 0); }
+int steps_per_scene() { return BLOCKS + SCENE_LINE_COUNT + 1 + (writing() ? 1 : 0); }
 
 // Requests of the current scene answered so far.
 int steps_done(const SceneXferRun& r) {
     switch (r.state) {
         case SceneXferState::BLOCKS: return r.block ? r.start / SCENE_XFER_BLOCK : 0;
         case SceneXferState::LINES: return BLOCKS + r.line;
-        case SceneXferState::NAME: return BLOCKS + SHOW_SCENE_LINES;
-        case SceneXferState::COMMIT: return BLOCKS + SHOW_SCENE_LINES + 1;
+        case SceneXferState::NAME: return BLOCKS + SCENE_LINE_COUNT;
+        case SceneXferState::COMMIT: return BLOCKS + SCENE_LINE_COUNT + 1;
         case SceneXferState::IDLE: return 0;
         default: return steps_per_scene();
     }

@@ -26,7 +26,7 @@ std::unique_ptr<Show> sample_show(bool with_scenes) {
     for (int n = 0; with_scenes && n < DC_SCENE_COUNT; ++n) {
         ShowScene& scene = show->scenes[n];
         for (int s = 0; s < DC_SLOT_COUNT; ++s) scene.values[s] = uint16_t(s + 257 * n);
-        for (int l = 0; l < SHOW_SCENE_LINES; ++l) set_name(scene.lines[l], l % 7 ? "" : "line");
+        for (int l = 0; l < SCENE_LINE_COUNT; ++l) set_name(scene.lines[l], l % 7 ? "" : "line");
         set_name(scene.name, ("Scene " + std::to_string(n + 1)).c_str());
     }
     return show;

@@ -36,7 +36,7 @@ void fill_scenes(Show& show, std::mt19937& rng) {
     for (int n = 0; n < DC_SCENE_COUNT; ++n) {
         ShowScene& scene = show.scenes[n];
         for (uint16_t& v : scene.values) v = uint16_t(rng());
-        for (int l = 0; l < SHOW_SCENE_LINES; ++l) set_text(scene.lines[l], l % 9 ? "" : "line " + std::to_string(n));
+        for (int l = 0; l < SCENE_LINE_COUNT; ++l) set_text(scene.lines[l], l % 9 ? "" : "line " + std::to_string(n));
         set_text(scene.name, "Scene name " + std::to_string(n + 1));
     }
     show.has_scenes = true;
