@@ -233,11 +233,12 @@ void dc_service() {
 
 namespace {
 
-// Work that runs on the 20 ms tick or is looked at every round.
+// Work that runs on the 20 ms tick or is looked at every round. Being online
+// alone is none: replies wake the loop, reads keep their own retry times.
 bool ticking() {
     const bool reads_fell = state.reads_were_pending && !dc_pending_reads().flag;
     const bool writes_fell = state.writes_were_pending && !dc_pending_writes().flag;
-    return state.online || reads_fell || writes_fell || dc_pending_writes().flag ||
+    return reads_fell || writes_fell || dc_pending_writes().flag ||
            dc_scene_name_reads().flag || dc_scene_name_writes().flag || dc_channel_name_reads().flag ||
            dc_channel_name_writes().flag || surface_faders_pending() || scene_requests_waiting() || media_busy();
 }

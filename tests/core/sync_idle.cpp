@@ -26,9 +26,11 @@ TEST_F(SyncTest, ServiceIsIdleWithNothingScheduledAndDueWhenWorkIsPending) {
     deliver(6, entries_payload({{SLOT_STATUS, 0}}));  // answered
     round(0);
     round(0);
-    app_tick_1s();  // online
+    app_tick_1s();  // online: nothing pending sleeps until the first full read's timer
     dc_forget_pending();
     round(0);
+    EXPECT_EQ(dc_service_due_ms(), 1000u);
+    dc_set_notify(76, 901);
     EXPECT_LE(dc_service_due_ms(), 20u);
 }
 
