@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "tests/ui/source_res.h"
@@ -227,4 +229,37 @@ TEST_F(FaderTest, LabelsOnlyOnTheDefaultLaw) {
     wdg_fader_set_value(fader, 100.0f);
     EXPECT_EQ(label_pixels(fader), 0);
     EXPECT_EQ(tick_pixels(fader, mark_y), 2 * fader->tick_len);
+}
+
+// A new value repaints only the band the knob crosses, and painting that band
+// over the old picture gives the picture of the new value.
+TEST_F(FaderTest, ANewValueRepaintsOnlyTheBandTheKnobCrosses) {
+    struct Painted : QObject {
+        QRect rect;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) rect |= static_cast<QPaintEvent*>(e)->rect();
+            return false;
+        }
+    } painted;
+    wdg_fader_set_value(fader, -20.0f);
+    fader->show();
+    QApplication::processEvents();
+    fader->installEventFilter(&painted);
+    const float steps[] = {-18.0f, -40.0f, 6.0f};
+    for (float db : steps) {
+        const QRect was = fader->knob_rect();
+        QImage over = render(fader);
+        painted.rect = QRect();
+        wdg_fader_set_value(fader, db);
+        QApplication::processEvents();
+        const QRect now = fader->knob_rect();
+        EXPECT_EQ(painted.rect, QRect(0, std::min(was.top(), now.top()), fader->width(),
+                                      std::max(was.bottom(), now.bottom()) - std::min(was.top(), now.top()) + 1))
+            << db;
+        QPainter p(&over);
+        p.setClipRect(painted.rect);
+        fader->paint(p);
+        p.end();
+        EXPECT_EQ(over, render(fader)) << db;
+    }
 }

@@ -114,10 +114,12 @@ void WdgFader::paint_scale(QPainter& p) const {
     const int line_height = QFontMetrics(font).height();
     const int left_end = l.track_x1 - l.tick_gap;
     const int right_start = l.track_x2 + l.tick_gap + 1;
+    const QRect clip = p.hasClipping() ? p.clipBoundingRect().toAlignedRect() : rect();
     p.setFont(font);
     p.setPen(lv_color(TICK));
     for (int m = 0; m < FADER_MARK_COUNT; ++m) {
         const int y = fader_y_of_position(l.travel_top, l.travel_bottom, mark_positions()[m]);
+        if (y + line_height < clip.top() || y - line_height > clip.bottom()) continue;  // nothing of it repaints
         p.fillRect(QRect(left_end - tick_len, y, tick_len, 1), lv_color(TICK));
         p.fillRect(QRect(right_start, y, tick_len, 1), lv_color(TICK));
         if (!labelled()) continue;
@@ -164,9 +166,10 @@ void WdgFader::mouseMoveEvent(QMouseEvent* e) {
     const QPoint point = e->position().toPoint();
     if (point == last_point_) return;
     last_point_ = point;
+    const QRect was = knob_rect();
     if (!drag_to(point.y())) return;
     send_value_changed();
-    update();
+    update_travel(was);
 }
 
 void WdgFader::mouseReleaseEvent(QMouseEvent* e) {
@@ -206,13 +209,23 @@ bool WdgFader::drag_to(int y) {
 }
 
 void WdgFader::show_value(float value) {
+    const QRect was = knob_rect();
     value_ = value;
     int_value_ = int(std::lround(value));
     if (mode_ == LINEAR) {
         int_value_ = std::clamp(int_value_, min_, max_);
         value_ = float(int_value_);
     }
-    update();
+    update_travel(was);
+}
+
+// A move changes only the band the knob crosses: both knob places and the
+// fill's top end between them.
+void WdgFader::update_travel(const QRect& was) {
+    const QRect now = knob_rect();
+    if (now == was) return;
+    const int top = std::min(was.top(), now.top());
+    update(QRect(0, top, width(), std::max(was.bottom(), now.bottom()) - top + 1));
 }
 
 WdgFader* wdg_fader_create(QWidget* parent) { return new WdgFader(parent); }

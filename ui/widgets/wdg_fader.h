@@ -57,6 +57,7 @@ private:
     int position() const;
     void relayout() const;
     void show_value(float value);
+    void update_travel(const QRect& was);
     bool drag_to(int y);
     void end_drag();
     void paint_scale(QPainter& p) const;
