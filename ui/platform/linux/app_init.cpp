@@ -73,7 +73,9 @@ MainLoop* app_ui_init(const NativeConfig& config, HostWindow& window) {
     // The screens are built first, so a connection's first request follows the
     // link's opening at once.
     link_open();
-    return new MainLoop(&window);
+    auto* loop = new MainLoop(&window);
+    QObject::connect(loop, &MainLoop::second, &window, [&window] { screen_title_follow(window); });
+    return loop;
 }
 
 }  // namespace

@@ -6,10 +6,11 @@ class QSocketNotifier;
 
 // The core's side of the Qt event loop: dc_service on the core's 20 ms grid
 // while it has work (a single-shot timer re-armed after every round to
-// dc_service_due_ms, off when nothing is due), at once after app_wake (an
-// eventfd that the receive threads, and the core when it marks new work,
-// write to; wakes while one is still unhandled write nothing), and
-// app_tick_1s every second once started. One instance, on the UI thread.
+// dc_service_due_ms, off when nothing is due), at once after app_wake, and
+// app_tick_1s every second once started (then `second` is emitted). A wake
+// from another thread writes an eventfd (the receive threads; wakes while
+// one is still unhandled write nothing); a wake on the UI thread itself only
+// asks for a round at once, with no system call. One instance, on the UI thread.
 class MainLoop : public QObject {
     Q_OBJECT
 public:
@@ -19,6 +20,10 @@ public:
     ~MainLoop() override;                          // uninstalls app_wake
 
     void start_second_tick();
+    void wake_here();  // a wake on the UI thread
+
+signals:
+    void second();
 
 private:
     void on_wake();
@@ -28,4 +33,6 @@ private:
     QTimer service_timer_;
     QTimer second_timer_;
     QSocketNotifier* notifier_ = nullptr;
+    bool in_service_ = false;
+    bool woken_ = false;  // woken on the UI thread during the round
 };

@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 #include <cstdio>
 
@@ -19,8 +18,6 @@
 #include "ui/screens/scr_window_title.h"
 
 namespace {
-
-constexpr int TITLE_MS = 500;
 
 NativeEdit* edit = nullptr;
 QPointer<QWidget> dialog_owner;
@@ -51,16 +48,6 @@ bool scene_take(std::string* text) {
 void show_save(const std::string& text) { show_file_save(text, dialog_owner); }
 void show_open() { show_file_open(dialog_owner); }
 
-// The title follows the offline state and the local changes.
-void follow_title(HostWindow& window) {
-    auto* timer = new QTimer(&window);
-    QObject::connect(timer, &QTimer::timeout, &window, [&window] {
-        const QString title = QString::fromUtf8(scr_window_title().c_str());
-        if (window.windowTitle() != title) window.setWindowTitle(title);
-    });
-    timer->start(TITLE_MS);
-}
-
 }  // namespace
 
 void screen_hooks_install(HostWindow& window) {
@@ -77,11 +64,15 @@ void screen_hooks_install(HostWindow& window) {
     scr_hooks.scene_file_take = scene_take;
     scr_hooks.show_file_save = show_save;
     scr_hooks.show_file_open = show_open;
-    follow_title(window);
     QObject::connect(edit, &NativeEdit::committed, [] { scr_text_entry_commit(); });
     QObject::connect(edit, &NativeEdit::cancelled, [] { scr_text_entry_cancel(); });
     surface_hooks.phones_popup_show = scr_phones_popup_show;
     surface_hooks.phones_popup_shown = scr_phones_popup_shown;
     surface_hooks.phones_popup_pin = phones_popup_pin;
     surface_hooks.phones_popup_pinned = scr_phones_popup_is_pinned;
+}
+
+void screen_title_follow(HostWindow& window) {
+    const QString title = QString::fromUtf8(scr_window_title().c_str());
+    if (window.windowTitle() != title) window.setWindowTitle(title);
 }

@@ -6,3 +6,7 @@ class HostWindow;
 // field of the text entry, the scene-file dialogs (owned by the window) and
 // the headphone popup.
 void screen_hooks_install(HostWindow& window);
+
+// The window title follows the offline state and the unsent local changes
+// (called on the host's second tick).
+void screen_title_follow(HostWindow& window);
