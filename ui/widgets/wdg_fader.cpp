@@ -114,12 +114,10 @@ void WdgFader::paint_scale(QPainter& p) const {
     const int line_height = QFontMetrics(font).height();
     const int left_end = l.track_x1 - l.tick_gap;
     const int right_start = l.track_x2 + l.tick_gap + 1;
-    const QRect clip = p.hasClipping() ? p.clipBoundingRect().toAlignedRect() : rect();
     p.setFont(font);
     p.setPen(lv_color(TICK));
     for (int m = 0; m < FADER_MARK_COUNT; ++m) {
         const int y = fader_y_of_position(l.travel_top, l.travel_bottom, mark_positions()[m]);
-        if (y + line_height < clip.top() || y - line_height > clip.bottom()) continue;  // nothing of it repaints
         p.fillRect(QRect(left_end - tick_len, y, tick_len, 1), lv_color(TICK));
         p.fillRect(QRect(right_start, y, tick_len, 1), lv_color(TICK));
         if (!labelled()) continue;
