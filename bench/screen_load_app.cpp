@@ -7,10 +7,11 @@
 //   last value the store does not hold at the end;
 // - BM_SteadyMeters: the same with only the meters moving (the simulator's
 //   signals wander);
-// - BM_StormFrame: one display frame of the storm, on this thread alone: the
-//   eight faders take new values from the device, the frame hands them to the
-//   channel page and the window repaints what changed (thread CPU time per
-//   frame, which other load on the machine disturbs less than the figures above);
+// - BM_StormFrame/<window width>: one display frame of the storm, on this
+//   thread alone: the eight faders take new values from the device, the frame
+//   hands them to the channel page and the window repaints what changed (thread
+//   CPU time per frame, which other load on the machine disturbs less than the
+//   figures above), in a 1280 x 800 window and in a 1920 x 1200 one (scaled);
 // - BM_LinkOpenToFirstRequest: from the link's opening at start-up (with
 //   CONNECT set) to its first frame sent, the full read's first request;
 // - BM_DragToWrite: a fader dragged every 3 ms; the other client receives the
@@ -294,6 +295,9 @@ void BM_StormFrame(benchmark::State& state) {
         state.SkipWithError("the program did not connect");
         return;
     }
+    const int width = int(state.range(0));
+    program.window().resize(width, width * 800 / 1280);
+    QCoreApplication::processEvents();
     RepaintCount count;
     qApp->installEventFilter(&count);
     int i = 0;
@@ -303,12 +307,14 @@ void BM_StormFrame(benchmark::State& state) {
             dc_announce(fader_slot(k));
         }
         scr_param_frame_flush();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        // Twice: a scaled window's scene hands its changes on in a queued call first.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents();
     }
     qApp->removeEventFilter(&count);
     state.counters["repaints_per_frame"] = double(count.passes()) / double(state.iterations());
 }
-BENCHMARK(BM_StormFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StormFrame)->Arg(1280)->Arg(1920)->Unit(benchmark::kMicrosecond);
 
 void BM_LinkOpenToFirstRequest(benchmark::State& state) {
     for (auto _ : state) {
