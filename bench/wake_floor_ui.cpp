@@ -5,8 +5,10 @@
 // sends one echo per frame, as the device's change frames ask. A child process
 // sends 9-byte frames at <frames per s> and reads the echoes.
 // - BM_WakeEchoFloor/<frames per s>: CPU of this process as a percentage of
-//   one core and context switches per second; the figure to set beside
-//   BM_ChangeStorm of bench_screen_load_app.
+//   one core and context switches per second, the main thread waiting in
+//   poll(); the figure to set beside BM_ChangeStorm of bench_screen_load_app;
+// - BM_WakeEchoFloorQt/<frames per s>: the same with the main thread in a Qt
+//   event loop, woken through a QSocketNotifier as the program's is.
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
@@ -18,6 +20,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QTimer>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -91,22 +96,34 @@ public:
         close(wake_);
         close(stop_);
     }
-    // Runs until the deadline: each wake echoes every frame received since.
-    void run_until(Clock::time_point end, const sockaddr_in& peer) {
-        const uint8_t frame[FRAME_BYTES] = {0x80, FRAME_BYTES, 37, 0, 76, 3, 0, 0, 0};
+    // Runs until the deadline: each wake echoes every frame received since,
+    // waiting in poll() or in a Qt event loop.
+    void run_until(Clock::time_point end, const sockaddr_in& peer, bool qt) {
+        if (qt) return run_qt_until(end, peer);
         while (Clock::now() < end) {
             pollfd p{wake_, POLLIN, 0};
-            if (poll(&p, 1, 20) <= 0) continue;
-            uint64_t count;
-            ssize_t ignored = read(wake_, &count, sizeof count);
-            (void)ignored;
-            pending_.store(false, std::memory_order_release);
-            for (int n = received_.exchange(0); n > 0; --n)
-                sendto(fd_, frame, sizeof frame, MSG_DONTWAIT, reinterpret_cast<const sockaddr*>(&peer), sizeof peer);
+            if (poll(&p, 1, 20) > 0) echo(peer);
         }
     }
 
 private:
+    void run_qt_until(Clock::time_point end, const sockaddr_in& peer) {
+        QSocketNotifier notifier(wake_, QSocketNotifier::Read);
+        QObject::connect(&notifier, &QSocketNotifier::activated, [&] { echo(peer); });
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now());
+        QTimer::singleShot(std::max<int64_t>(0, left.count()), Qt::PreciseTimer, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
+    }
+    void echo(const sockaddr_in& peer) {
+        const uint8_t frame[FRAME_BYTES] = {0x80, FRAME_BYTES, 37, 0, 76, 3, 0, 0, 0};
+        uint64_t count;
+        ssize_t ignored = read(wake_, &count, sizeof count);
+        (void)ignored;
+        pending_.store(false, std::memory_order_release);
+        for (int n = received_.exchange(0); n > 0; --n)
+            sendto(fd_, frame, sizeof frame, MSG_DONTWAIT, reinterpret_cast<const sockaddr*>(&peer), sizeof peer);
+    }
+
     void receive() {
         uint8_t buf[1024];
         for (;;) {
@@ -128,7 +145,7 @@ private:
     std::thread rx_;
 };
 
-void BM_WakeEchoFloor(benchmark::State& state) {
+void wake_echo_floor(benchmark::State& state, bool qt) {
     const int rate = int(state.range(0));
     for (auto _ : state) {
         const int fd = bound_socket(app_loopback(2));
@@ -141,11 +158,11 @@ void BM_WakeEchoFloor(benchmark::State& state) {
         {
             EchoLoop loop(fd);
             const pid_t sender = start_sender(rate, WINDOW_S + 1, address_of(fd));
-            loop.run_until(Clock::now() + std::chrono::milliseconds(500), peer);
+            loop.run_until(Clock::now() + std::chrono::milliseconds(500), peer, qt);
             const Usage u0 = usage_now();
             const Clock::time_point t0 = Clock::now();
             loop.run_until(t0 + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(WINDOW_S)),
-                           peer);
+                           peer, qt);
             const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
             const Usage u1 = usage_now();
             waitpid(sender, nullptr, 0);
@@ -156,6 +173,17 @@ void BM_WakeEchoFloor(benchmark::State& state) {
         close(fd);
     }
 }
+
+void BM_WakeEchoFloor(benchmark::State& state) { wake_echo_floor(state, false); }
 BENCHMARK(BM_WakeEchoFloor)->Arg(250)->Arg(1000)->Arg(4000)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_WakeEchoFloorQt(benchmark::State& state) {
+    static int argc = 1;
+    static char name[] = "wake_floor";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+    wake_echo_floor(state, true);
+}
+BENCHMARK(BM_WakeEchoFloorQt)->Arg(250)->Arg(1000)->Arg(4000)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
