@@ -43,6 +43,7 @@
 #include "core/slot_address.h"
 #include "core/slots.h"
 #include "core/sync.h"
+#include "core/sync_state.h"
 #include "link/frame.h"
 #include "bench_program_main.h"
 #include "bench_run_until.h"
@@ -218,7 +219,10 @@ public:
         config.discover = app_loopback(9);  // nothing answers there
         if (connect) config.connect = sim_address;
         app_ = app_show_window(1, program_argv, config);
-        ready_ = app_.window && (!connect || run_until([] { return sync_online() && program_read_done(); }));
+        // The full read of this program, not the marks a former one left.
+        ready_ = app_.window && (!connect || run_until([] {
+                                     return sync_online() && sync_state().full_read_started && program_read_done();
+                                 }));
         run_for(1.5);  // the read a second after going online is over
     }
     ~Program() { bench_program_close(app_, WAIT_MS); }
@@ -321,7 +325,8 @@ void BM_LinkOpenToFirstRequest(benchmark::State& state) {
         Program program(true);
         const LinkOpenTimes t = link_open_times();
         if (!program.ready() || t.first_send == t.opened) {
-            state.SkipWithError("the program did not connect");
+            state.SkipWithError(program.ready() ? "nothing was sent since the link last opened"
+                                                : "the program did not connect");
             break;
         }
         state.SetIterationTime(std::chrono::duration<double>(t.first_send - t.opened).count());
