@@ -23,6 +23,24 @@ QBrush background_brush(const QRectF& r, const KStyle& s) {
     g.setColorAt(1, lv_color_opa(s.bg_grad_color, s.bg_opa));
     return g;
 }
+
+// A square body on whole pixels, filled as rectangles: the same pixels as the
+// antialiased path, without rasterising it (most large bodies are such).
+bool paint_square_body(QPainter& p, const QRectF& rect, const KStyle& s, qreal bw) {
+    const QRect px = rect.toRect();
+    if (corner_radius(s.radius, rect) > 0 || QRectF(px) != rect || bw != std::floor(bw)) return false;
+    if (s.bg_opa > 0) p.fillRect(px, background_brush(rect, s));
+    const int b = int(bw);
+    if (b > 0 && s.border_opa > 0) {
+        const QColor c = lv_color_opa(s.border_color, s.border_opa);
+        p.fillRect(px.x(), px.y(), px.width(), b, c);
+        p.fillRect(px.x(), px.bottom() + 1 - b, px.width(), b, c);
+        p.fillRect(px.x(), px.y() + b, b, px.height() - 2 * b, c);
+        p.fillRect(px.right() + 1 - b, px.y() + b, b, px.height() - 2 * b, c);
+    }
+    return true;
+}
+
 }  // namespace
 
 void KObject::kobject_paint(QPainter& p, const QRectF& rect, const KStyle& s) {
@@ -59,15 +77,16 @@ void KObject::kobject_paint_shadow(QPainter& p, const QRectF& rect, const KStyle
 void KObject::kobject_paint_body(QPainter& p, const QRectF& rect, const KStyle& s) {
     if (s.opa == 0) return;
     p.save();
-    p.setRenderHint(QPainter::Antialiasing);
     p.setOpacity(p.opacity() * s.opa / 255.0);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal bw = std::min<qreal>(s.border_width, std::min(rect.width(), rect.height()) / 2);
+    if (paint_square_body(p, rect, s, bw)) return p.restore();
     p.setPen(Qt::NoPen);
     const qreal r = corner_radius(s.radius, rect);
     if (s.bg_opa > 0) {
         p.setBrush(background_brush(rect, s));
         p.drawRoundedRect(rect, r, r);
     }
-    const qreal bw = std::min<qreal>(s.border_width, std::min(rect.width(), rect.height()) / 2);
     if (bw > 0 && s.border_opa > 0) {
         QPainterPath ring;
         ring.addRoundedRect(rect, r, r);
