@@ -22,10 +22,18 @@ bool enabled = true;
 
 KObject* editor_frame() { return scr_pager_page(scr_home(), 0, SCR_PAGE_EDIT_CONT); }
 
+// The frame shows the input editor from its creation on; left again, so that
+// the first open shows only the editor it opens.
+bool build_frame() {
+    KObject* frame = scr_pager_build(scr_home(), 0, SCR_PAGE_EDIT_CONT);
+    scr_pager_leave(frame, 0);
+    return frame != nullptr;
+}
+
 // The next page to build, built; false when all are.
 bool build_next() {
     KObject* frame = editor_frame();
-    if (!frame) return scr_pager_build(scr_home(), 0, SCR_PAGE_EDIT_CONT) != nullptr;
+    if (!frame) return build_frame();
     for (int id : EDITORS)
         if (!scr_pager_page(frame, 0, id)) return scr_pager_build(frame, 0, id) != nullptr;
     return false;
