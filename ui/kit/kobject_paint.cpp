@@ -24,11 +24,20 @@ QBrush background_brush(const QRectF& r, const KStyle& s) {
     return g;
 }
 
+bool whole(qreal v) { return v == std::floor(v); }
+
+// Whole logical pixels land on whole device pixels: no rotation, shear or
+// fractional scale (a display scaled to its window has one).
+bool on_device_pixels(const QPainter& p) {
+    const QTransform t = p.deviceTransform();
+    return t.type() <= QTransform::TxScale && whole(t.m11()) && whole(t.m22()) && whole(t.dx()) && whole(t.dy());
+}
+
 // A square body on whole pixels, filled as rectangles: the same pixels as the
 // antialiased path, without rasterising it (most large bodies are such).
 bool paint_square_body(QPainter& p, const QRectF& rect, const KStyle& s, qreal bw) {
     const QRect px = rect.toRect();
-    if (corner_radius(s.radius, rect) > 0 || QRectF(px) != rect || bw != std::floor(bw)) return false;
+    if (corner_radius(s.radius, rect) > 0 || QRectF(px) != rect || !whole(bw) || !on_device_pixels(p)) return false;
     if (s.bg_opa > 0) p.fillRect(px, background_brush(rect, s));
     const int b = int(bw);
     if (b > 0 && s.border_opa > 0) {
