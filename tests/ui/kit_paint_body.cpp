@@ -1,5 +1,6 @@
-// Square bodies are filled as rectangles: the pixels of the antialiased path
-// they stand for, under any transform a display may be painted with.
+// Bodies on whole pixels are filled partly as rectangles: the pixels of the
+// antialiased path they stand for, under any transform a display may be
+// painted with.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -13,9 +14,9 @@
 
 namespace {
 
-constexpr QSize kCanvas(64, 48);
+constexpr QSize kCanvas(96, 80);
 
-KStyle square_style(uint8_t bg_opa, bool grad, int border, uint8_t opa) {
+KStyle body_style(uint8_t bg_opa, bool grad, int border, uint8_t opa) {
     KStyle s;
     s.opa = opa;
     s.bg_opa = bg_opa;
@@ -36,6 +37,7 @@ QImage canvas() {
 
 // The body as one antialiased path: background, then the border ring.
 QImage as_path(const QTransform& t, const QRectF& r, const KStyle& s) {
+    const qreal radius = std::min<qreal>(s.radius, std::min(r.width(), r.height()) / 2);
     QImage img = canvas();
     QPainter p(&img);
     p.setTransform(t);
@@ -47,14 +49,15 @@ QImage as_path(const QTransform& t, const QRectF& r, const KStyle& s) {
         g.setColorAt(0, lv_color_opa(s.bg_color, s.bg_opa));
         g.setColorAt(1, lv_color_opa(s.bg_grad ? s.bg_grad_color : s.bg_color, s.bg_opa));
         p.setBrush(g);
-        p.drawRect(r);
+        p.drawRoundedRect(r, radius, radius);
     }
     // A border wider than half the body fills it.
     const qreal bw = std::min<qreal>(s.border_width, std::min(r.width(), r.height()) / 2);
     if (bw > 0) {
         QPainterPath ring;
-        ring.addRect(r);
-        ring.addRect(r.adjusted(bw, bw, -bw, -bw));
+        ring.addRoundedRect(r, radius, radius);
+        const qreal ir = std::max<qreal>(0, radius - bw);
+        ring.addRoundedRect(r.adjusted(bw, bw, -bw, -bw), ir, ir);
         ring.setFillRule(Qt::OddEvenFill);
         p.setBrush(lv_color_opa(s.border_color, s.border_opa));
         p.drawPath(ring);
@@ -70,20 +73,23 @@ QImage as_kit(const QTransform& t, const QRectF& r, const KStyle& s) {
     return img;
 }
 
-TEST(KitPaintSquare, SamePixelsAsTheAntialiasedPath) {
-    const KStyle styles[] = {square_style(255, false, 0, 255), square_style(255, false, 1, 255),
-                             square_style(128, true, 3, 255), square_style(255, true, 2, 100),
-                             square_style(0, false, 4, 255)};
+TEST(KitPaintBody, SamePixelsAsTheAntialiasedPath) {
+    KStyle styles[] = {body_style(255, false, 0, 255), body_style(255, false, 1, 255), body_style(128, true, 3, 255),
+                       body_style(255, true, 2, 100), body_style(0, false, 4, 255)};
     const QTransform transforms[] = {QTransform(), QTransform::fromTranslate(3, 5), QTransform::fromScale(2, 2),
                                      QTransform::fromScale(1.5, 1.5).translate(0.5, 0)};
-    const QRectF rects[] = {QRectF(2, 3, 20, 14), QRectF(0, 0, 5, 4), QRectF(1.5, 2, 10, 10)};
+    const QRectF rects[] = {QRectF(2, 3, 40, 30), QRectF(0, 0, 5, 4), QRectF(1.5, 2, 10, 10)};
+    const int radii[] = {0, 1, 4, 7, 30};
     for (const QTransform& t : transforms)
         for (const QRectF& r : rects)
-            for (const KStyle& s : styles) {
-                SCOPED_TRACE(testing::Message() << "scale " << t.m11() << " rect " << r.x() << "," << r.y() << " "
-                                                << r.width() << "x" << r.height() << " border " << s.border_width);
-                EXPECT_TRUE(as_kit(t, r, s) == as_path(t, r, s));
-            }
+            for (int radius : radii)
+                for (KStyle& s : styles) {
+                    s.radius = radius;
+                    SCOPED_TRACE(testing::Message()
+                                 << "scale " << t.m11() << " rect " << r.x() << "," << r.y() << " " << r.width() << "x"
+                                 << r.height() << " radius " << radius << " border " << s.border_width);
+                    EXPECT_TRUE(as_kit(t, r, s) == as_path(t, r, s));
+                }
 }
 
 }  // namespace
