@@ -100,6 +100,9 @@ void BM_EditorFirstShow(benchmark::State& state) {
         AppWindow app = start_program();
         if (prebuilt && !bench_run_until(scr_edit_prebuild_done, WAIT_MS)) state.SkipWithError("no prebuild");
         QCoreApplication::processEvents();  // idle: what the last page posted is delivered
+        // The frame's layout pass reaches hidden pages too, which the program
+        // never lays out: their first layout stays out of the figure.
+        frame(app);
         state.ResumeTiming();
         const KObject* page = scr_open_editor(kind, 0);
         frame(app);
