@@ -1,13 +1,18 @@
 // The channel editors in the program started in this process (offscreen, the
 // device list closed, the store at its defaults):
-// - BM_EditorFirstShow/<kind>: the input (1), FX (2), AUX and main (3) editor's
-//   or the DCA page's (4) first show, built, laid out and painted;
+// - BM_EditorFirstShow/kind:<kind>/prebuilt:<0|1>: the input (1), FX (2), AUX
+//   and main (3) editor's or the DCA page's (4) first show, laid out and
+//   painted: prebuilt 1 as a user meets it, the program's loop run until idle
+//   first (the editor pages built ahead); prebuilt 0 cold, the pages built by
+//   the open itself;
 // - BM_EditorSetParam/<kind>: that editor re-targeted to another channel and
 //   laid out (one frame is 16 ms);
 // - BM_EditorFrame: a paint of the whole display showing the input editor, the
 //   worst case of the frame that follows (Qt repaints only what changed);
 // - BM_EqHandleDrag: a drag of 100 pointer moves on an EQ band handle, each
 //   writing its slots; per_move_ms is the cost of one move (goal 2 ms).
+// Frames paint into one buffer kept from start-up on, as a shown window keeps
+// its backing store.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -18,6 +23,7 @@
 #include <cstdio>
 
 #include "bench_program_main.h"
+#include "bench_run_until.h"
 #include "core/slots.h"
 #include "program_core.h"
 #include "tests/ui/kit_pointer.h"
@@ -26,6 +32,7 @@
 #include "ui/platform/linux/host_window.h"
 #include "ui/screens/dev_list.h"
 #include "ui/screens/scr_edit_input_state.h"
+#include "ui/screens/scr_edit_prebuild.h"
 #include "ui/screens/scr_hooks.h"
 #include "ui/screens/scr_nav.h"
 #include "ui/widgets/wdg_eq_graph.h"
@@ -39,10 +46,15 @@ constexpr int DRAG_MOVES = 100;
 char program_name[] = "kelvora";
 char* program_argv[] = {program_name, nullptr};
 
+// The display's pixels, kept between frames as the window's backing store is.
+QImage frame_buffer;
+
 AppWindow start_program() {
     AppWindow app = app_show_window(1, program_argv, NativeConfig{});
     dev_list_close();
     QCoreApplication::processEvents();
+    frame_buffer = QImage(app.window->display()->size(), QImage::Format_ARGB32_Premultiplied);
+    frame_buffer.fill(0);
     return app;
 }
 
@@ -58,8 +70,8 @@ void close_program(AppWindow& app) {
 // Layout and one paint of the whole display, as the next frame does them.
 void frame(AppWindow& app) {
     kobject_update_layout(app.window->display());
-    const QImage shot = app.window->display()->grab().toImage();
-    benchmark::DoNotOptimize(shot.constBits());
+    app.window->display()->render(&frame_buffer);
+    benchmark::DoNotOptimize(frame_buffer.constBits());
 }
 
 ScrEditInputState* open_input(int channel) {
@@ -81,9 +93,16 @@ int channels_of(int kind) {
 
 void BM_EditorFirstShow(benchmark::State& state) {
     const int kind = int(state.range(0));
+    const bool prebuilt = state.range(1) != 0;
+    scr_edit_prebuild_enable(prebuilt);
     for (auto _ : state) {
         state.PauseTiming();
         AppWindow app = start_program();
+        if (prebuilt && !bench_run_until(scr_edit_prebuild_done, WAIT_MS)) state.SkipWithError("no prebuild");
+        QCoreApplication::processEvents();  // idle: what the last page posted is delivered
+        // The frame's layout pass reaches hidden pages too, which the program
+        // never lays out: their first layout stays out of the figure.
+        frame(app);
         state.ResumeTiming();
         const KObject* page = scr_open_editor(kind, 0);
         frame(app);
@@ -92,12 +111,11 @@ void BM_EditorFirstShow(benchmark::State& state) {
         close_program(app);
         state.ResumeTiming();
     }
+    scr_edit_prebuild_enable(true);
 }
 BENCHMARK(BM_EditorFirstShow)
-    ->Arg(KIND_INPUT)
-    ->Arg(KIND_FX)
-    ->Arg(KIND_AUX)
-    ->Arg(KIND_DCA)
+    ->ArgNames({"kind", "prebuilt"})
+    ->ArgsProduct({{KIND_INPUT, KIND_FX, KIND_AUX, KIND_DCA}, {1, 0}})
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 

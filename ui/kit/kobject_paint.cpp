@@ -23,6 +23,48 @@ QBrush background_brush(const QRectF& r, const KStyle& s) {
     g.setColorAt(1, lv_color_opa(s.bg_grad_color, s.bg_opa));
     return g;
 }
+
+bool whole(qreal v) { return v == std::floor(v); }
+
+// Whole logical pixels land on whole device pixels: no rotation, shear or
+// fractional scale (a display scaled to its window has one).
+bool on_device_pixels(const QPainter& p) {
+    const QTransform t = p.deviceTransform();
+    return t.type() <= QTransform::TxScale && whole(t.m11()) && whole(t.m22()) && whole(t.dx()) && whole(t.dy());
+}
+
+// The body's rows in `rows`, on whole pixels and clear of its corners, filled
+// as rectangles: background, then the border's parts in them. The same pixels
+// as the antialiased path, without rasterising it.
+void fill_straight_rows(QPainter& p, const QRect& px, const QRect& rows, const KStyle& s, int b) {
+    if (s.bg_opa > 0) p.fillRect(rows, background_brush(QRectF(px), s));
+    if (b <= 0 || s.border_opa == 0) return;
+    const QColor c = lv_color_opa(s.border_color, s.border_opa);
+    p.fillRect(rows & QRect(px.x(), px.y(), px.width(), b), c);
+    p.fillRect(rows & QRect(px.x(), px.bottom() + 1 - b, px.width(), b), c);
+    const QRect sides = rows & px.adjusted(0, b, 0, -b);
+    if (sides.isEmpty()) return;
+    p.fillRect(QRect(px.x(), sides.y(), b, sides.height()), c);
+    p.fillRect(QRect(px.right() + 1 - b, sides.y(), b, sides.height()), c);
+}
+
+// Background, then the border ring, as antialiased paths.
+void paint_body_path(QPainter& p, const QRectF& rect, const KStyle& s, qreal r, qreal bw) {
+    if (s.bg_opa > 0) {
+        p.setBrush(background_brush(rect, s));
+        p.drawRoundedRect(rect, r, r);
+    }
+    if (bw > 0 && s.border_opa > 0) {
+        QPainterPath ring;
+        ring.addRoundedRect(rect, r, r);
+        const qreal ir = std::max<qreal>(0, r - bw);
+        ring.addRoundedRect(rect.adjusted(bw, bw, -bw, -bw), ir, ir);
+        ring.setFillRule(Qt::OddEvenFill);
+        p.setBrush(lv_color_opa(s.border_color, s.border_opa));
+        p.drawPath(ring);
+    }
+}
+
 }  // namespace
 
 void KObject::kobject_paint(QPainter& p, const QRectF& rect, const KStyle& s) {
@@ -56,26 +98,31 @@ void KObject::kobject_paint_shadow(QPainter& p, const QRectF& rect, const KStyle
 }
 
 // Background (with its vertical gradient), then the border inside the body.
+// On whole pixels only the bands of rows with corners take the path; the rows
+// between them are rectangles (most bodies are large and square or nearly).
 void KObject::kobject_paint_body(QPainter& p, const QRectF& rect, const KStyle& s) {
     if (s.opa == 0) return;
     p.save();
-    p.setRenderHint(QPainter::Antialiasing);
     p.setOpacity(p.opacity() * s.opa / 255.0);
+    p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     const qreal r = corner_radius(s.radius, rect);
-    if (s.bg_opa > 0) {
-        p.setBrush(background_brush(rect, s));
-        p.drawRoundedRect(rect, r, r);
-    }
     const qreal bw = std::min<qreal>(s.border_width, std::min(rect.width(), rect.height()) / 2);
-    if (bw > 0 && s.border_opa > 0) {
-        QPainterPath ring;
-        ring.addRoundedRect(rect, r, r);
-        const qreal ir = std::max<qreal>(0, r - bw);
-        ring.addRoundedRect(rect.adjusted(bw, bw, -bw, -bw), ir, ir);
-        ring.setFillRule(Qt::OddEvenFill);
-        p.setBrush(lv_color_opa(s.border_color, s.border_opa));
-        p.drawPath(ring);
+    const QRect px = rect.toRect();
+    const int band = r > 0 ? int(std::ceil(std::max(r, bw))) : 0;
+    if (QRectF(px) != rect || !whole(bw) || !on_device_pixels(p) || 2 * band >= px.height()) {
+        paint_body_path(p, rect, s, r, bw);
+        return p.restore();
+    }
+    fill_straight_rows(p, px, px.adjusted(0, band, 0, -band), s, int(bw));
+    if (band > 0) {
+        for (const QRect& rows :
+             {QRect(px.x(), px.y(), px.width(), band), QRect(px.x(), px.bottom() + 1 - band, px.width(), band)}) {
+            p.save();
+            p.setClipRect(rows, Qt::IntersectClip);
+            paint_body_path(p, rect, s, r, bw);
+            p.restore();
+        }
     }
     p.restore();
 }

@@ -30,9 +30,16 @@ static ScrPager* pager_of(KObject* host, int index) {
 }
 
 static ScrPager::Entry* entry_of(ScrPager* pager, int id) {
+    if (!pager) return nullptr;
     for (auto& e : pager->entries)
         if (e.id == id) return &e;
     return nullptr;
+}
+
+// The descriptor of a page that the pager can build, or null.
+static const scr_page_desc* buildable(const ScrPager::Entry* entry) {
+    const scr_page_desc* desc = entry ? scr_page_lookup(entry->id) : nullptr;
+    return desc && desc->create ? desc : nullptr;
 }
 
 static ScrPageHost* make_page(ScrPager* pager, ScrPager::Entry& entry, const scr_page_desc* desc) {
@@ -44,6 +51,10 @@ static ScrPageHost* make_page(ScrPager* pager, ScrPager::Entry& entry, const scr
     entry.page = page;
     desc->create(page, entry.id);
     return page;
+}
+
+static ScrPageHost* built_page(ScrPager* pager, ScrPager::Entry& entry, const scr_page_desc* desc) {
+    return entry.page ? entry.page.data() : make_page(pager, entry, desc);
 }
 
 static void leave_current(ScrPager* pager) {
@@ -61,12 +72,12 @@ static KObject* show_page(KObject* host, int index, int id, int param) {
     ScrPager* pager = pager_of(host, index);
     if (!pager) return nullptr;
     ScrPager::Entry* entry = entry_of(pager, id);
-    const scr_page_desc* desc = scr_page_lookup(id);
-    if (!entry || !desc || !desc->create) return pager->current;
+    const scr_page_desc* desc = buildable(entry);
+    if (!desc) return pager->current;
     // A page switch drops an open text entry without calling back.
     scr_text_entry_cancel();
     scr_text_entry_close();
-    ScrPageHost* page = entry->page ? entry->page.data() : make_page(pager, *entry, desc);
+    ScrPageHost* page = built_page(pager, *entry, desc);
     if (page == pager->current) {
         hand_param(desc, page, param);
         return page;
@@ -85,6 +96,18 @@ KObject* scr_show_page(KObject* host, int index, int id, int param) {
     // The page's announcements reach it before its first paint.
     scr_param_frame_flush();
     return shown;
+}
+
+KObject* scr_pager_build(KObject* host, int index, int id) {
+    ScrPager* pager = pager_of(host, index);
+    ScrPager::Entry* entry = entry_of(pager, id);
+    const scr_page_desc* desc = buildable(entry);
+    return desc ? built_page(pager, *entry, desc) : nullptr;
+}
+
+KObject* scr_pager_page(KObject* host, int index, int id) {
+    ScrPager::Entry* entry = entry_of(pager_of(host, index), id);
+    return entry ? entry->page.data() : nullptr;
 }
 
 ScrCurrentPage scr_current_page(KObject* host, int index) {

@@ -61,6 +61,13 @@ struct ScrCurrentPage {
 };
 ScrCurrentPage scr_current_page(KObject* host, int index);
 
+// Page id of pager `index` of host, built hidden (create only, no show, no
+// parameter) when it is not built yet, so that its first show only shows it.
+// Null when host has no such pager or the pager lists no such page.
+KObject* scr_pager_build(KObject* host, int index, int id);
+// Page id of pager `index` of host when it is built, else null.
+KObject* scr_pager_page(KObject* host, int index, int id);
+
 // The page shown on pager `index` of host is left (on_leave, hidden) and the
 // pager shows nothing, so that its next show is a fresh one.
 void scr_pager_leave(KObject* host, int index);

@@ -20,6 +20,7 @@
 #include "ui/kit/wdg_style.h"
 #include "ui/screens/dev_list.h"
 #include "ui/screens/refused_device.h"
+#include "ui/screens/scr_edit_prebuild.h"
 #include "ui/screens/scr_hooks.h"
 #include "ui/screens/scr_init.h"
 #include "ui/screens/scr_player.h"
@@ -103,5 +104,7 @@ CmdlineExit app_init(int argc, const char* const* argv, const NativeConfig& conf
         dc_service();  // the full read's first request goes before the first paint
     }
     loop->start_second_tick();
+    // Opening an editor later only shows it.
+    scr_edit_prebuild_start();
     return cmdline;
 }

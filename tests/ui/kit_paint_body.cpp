@@ -1,0 +1,95 @@
+// Bodies on whole pixels are filled partly as rectangles: the pixels of the
+// antialiased path they stand for, under any transform a display may be
+// painted with.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTransform>
+#include <algorithm>
+
+#include "ui/kit/kobject.h"
+#include "ui/kit/lv_color.h"
+
+namespace {
+
+constexpr QSize kCanvas(96, 80);
+
+KStyle body_style(uint8_t bg_opa, bool grad, int border, uint8_t opa) {
+    KStyle s;
+    s.opa = opa;
+    s.bg_opa = bg_opa;
+    s.bg_color = 0x1988;
+    s.bg_grad = grad;
+    s.bg_grad_color = 0xF800;
+    s.border_width = border;
+    s.border_opa = 200;
+    s.border_color = 0x07E0;
+    return s;
+}
+
+QImage canvas() {
+    QImage img(kCanvas, QImage::Format_ARGB32_Premultiplied);
+    img.fill(0xFF202020);
+    return img;
+}
+
+// The body as one antialiased path: background, then the border ring.
+QImage as_path(const QTransform& t, const QRectF& r, const KStyle& s) {
+    const qreal radius = std::min<qreal>(s.radius, std::min(r.width(), r.height()) / 2);
+    QImage img = canvas();
+    QPainter p(&img);
+    p.setTransform(t);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setOpacity(s.opa / 255.0);
+    p.setPen(Qt::NoPen);
+    if (s.bg_opa > 0) {
+        QLinearGradient g(r.topLeft(), r.bottomLeft());
+        g.setColorAt(0, lv_color_opa(s.bg_color, s.bg_opa));
+        g.setColorAt(1, lv_color_opa(s.bg_grad ? s.bg_grad_color : s.bg_color, s.bg_opa));
+        p.setBrush(g);
+        p.drawRoundedRect(r, radius, radius);
+    }
+    // A border wider than half the body fills it.
+    const qreal bw = std::min<qreal>(s.border_width, std::min(r.width(), r.height()) / 2);
+    if (bw > 0) {
+        QPainterPath ring;
+        ring.addRoundedRect(r, radius, radius);
+        const qreal ir = std::max<qreal>(0, radius - bw);
+        ring.addRoundedRect(r.adjusted(bw, bw, -bw, -bw), ir, ir);
+        ring.setFillRule(Qt::OddEvenFill);
+        p.setBrush(lv_color_opa(s.border_color, s.border_opa));
+        p.drawPath(ring);
+    }
+    return img;
+}
+
+QImage as_kit(const QTransform& t, const QRectF& r, const KStyle& s) {
+    QImage img = canvas();
+    QPainter p(&img);
+    p.setTransform(t);
+    KObject::kobject_paint_body(p, r, s);
+    return img;
+}
+
+TEST(KitPaintBody, SamePixelsAsTheAntialiasedPath) {
+    KStyle styles[] = {body_style(255, false, 0, 255), body_style(255, false, 1, 255), body_style(128, true, 3, 255),
+                       body_style(255, true, 2, 100), body_style(0, false, 4, 255)};
+    const QTransform transforms[] = {QTransform(), QTransform::fromTranslate(3, 5), QTransform::fromScale(2, 2),
+                                     QTransform::fromScale(1.5, 1.5).translate(0.5, 0)};
+    const QRectF rects[] = {QRectF(2, 3, 40, 30), QRectF(0, 0, 5, 4), QRectF(1.5, 2, 10, 10)};
+    const int radii[] = {0, 1, 4, 7, 30};
+    for (const QTransform& t : transforms)
+        for (const QRectF& r : rects)
+            for (int radius : radii)
+                for (KStyle& s : styles) {
+                    s.radius = radius;
+                    SCOPED_TRACE(testing::Message()
+                                 << "scale " << t.m11() << " rect " << r.x() << "," << r.y() << " " << r.width() << "x"
+                                 << r.height() << " radius " << radius << " border " << s.border_width);
+                    EXPECT_TRUE(as_kit(t, r, s) == as_path(t, r, s));
+                }
+}
+
+}  // namespace
