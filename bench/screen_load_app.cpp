@@ -22,7 +22,6 @@
 #include <netinet/in.h>
 #include <signal.h>
 #include <stdlib.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -46,6 +45,7 @@
 #include "core/sync_state.h"
 #include "link/frame.h"
 #include "bench_program_main.h"
+#include "bench_usage.h"
 #include "bench_run_until.h"
 #include "link/transport.h"
 #include "program_close.h"
@@ -111,27 +111,16 @@ protected:
     }
 };
 
-struct Usage {
-    double cpu_s;
-    long switches;
-};
-Usage usage_now() {
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    const double cpu =
-        double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + 1e-6 * double(r.ru_utime.tv_usec + r.ru_stime.tv_usec);
-    return {cpu, r.ru_nvcsw + r.ru_nivcsw};
-}
 
 // Runs the loop for the window and reports repaints, CPU and switches per second.
 void measure_window(benchmark::State& state) {
     RepaintCount count;
     qApp->installEventFilter(&count);
-    const Usage u0 = usage_now();
+    const BenchUsage u0 = bench_usage_now();
     const Clock::time_point t0 = Clock::now();
     run_for(WINDOW_S);
     const double wall = seconds_since(t0);
-    const Usage u1 = usage_now();
+    const BenchUsage u1 = bench_usage_now();
     qApp->removeEventFilter(&count);
     state.SetIterationTime(wall);
     state.counters["repaints_per_s"] = count.passes() / wall;

@@ -15,7 +15,6 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/eventfd.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,6 +27,7 @@
 #include <cstdint>
 #include <thread>
 
+#include "bench_usage.h"
 #include "tests/ui/app_loopback.h"
 
 namespace {
@@ -71,16 +71,6 @@ pid_t start_sender(int rate, double s, const sockaddr_in& to) {
     _exit(0);
 }
 
-struct Usage {
-    double cpu_s;
-    long switches;
-};
-Usage usage_now() {
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return {double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + 1e-6 * double(r.ru_utime.tv_usec + r.ru_stime.tv_usec),
-            r.ru_nvcsw + r.ru_nivcsw};
-}
 
 // The receive side: frames counted by the receive thread, echoed by this one.
 class EchoLoop {
@@ -159,12 +149,12 @@ void wake_echo_floor(benchmark::State& state, bool qt) {
             EchoLoop loop(fd);
             const pid_t sender = start_sender(rate, WINDOW_S + 1, address_of(fd));
             loop.run_until(Clock::now() + std::chrono::milliseconds(500), peer, qt);
-            const Usage u0 = usage_now();
+            const BenchUsage u0 = bench_usage_now();
             const Clock::time_point t0 = Clock::now();
             loop.run_until(t0 + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(WINDOW_S)),
                            peer, qt);
             const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
-            const Usage u1 = usage_now();
+            const BenchUsage u1 = bench_usage_now();
             waitpid(sender, nullptr, 0);
             state.SetIterationTime(wall);
             state.counters["cpu_pct"] = 100 * (u1.cpu_s - u0.cpu_s) / wall;

@@ -1,0 +1,16 @@
+#pragma once
+#include <sys/resource.h>
+
+// CPU time (user and system, all threads) and context switches of this
+// process so far; two readings give the share of a core over a window.
+struct BenchUsage {
+    double cpu_s;
+    long switches;
+};
+
+inline BenchUsage bench_usage_now() {
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return {double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) + 1e-6 * double(r.ru_utime.tv_usec + r.ru_stime.tv_usec),
+            r.ru_nvcsw + r.ru_nivcsw};
+}
