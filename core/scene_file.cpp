@@ -1,12 +1,11 @@
 #include "scene_file.h"
 
-#include <cjson/cJSON.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 
+#include "json_text.h"
 #include "link/frame.h"
 #include "link/product.h"
 #include "link/utf8_prefix.h"
@@ -16,17 +15,7 @@ namespace {
 constexpr int GROUP_CHARS = 8;      // "%04X%04X" of index and value
 constexpr size_t CODE_TYPE_MAX = 15;  // characters of "code" and "type" together
 
-struct JsonTree {
-    cJSON* root;
-    explicit JsonTree(cJSON* r) : root(r) {}
-    ~JsonTree() { cJSON_Delete(root); }
-    JsonTree(const JsonTree&) = delete;
-    JsonTree& operator=(const JsonTree&) = delete;
-};
-
 uint16_t crc_of(const char* text, size_t n) { return link_crc16(reinterpret_cast<const uint8_t*>(text), n); }
-
-const cJSON* member(const cJSON* object, const char* key) { return cJSON_GetObjectItemCaseSensitive(object, key); }
 
 const char* string_of(const cJSON* item) { return cJSON_IsString(item) && item->valuestring ? item->valuestring : ""; }
 
@@ -56,26 +45,8 @@ const cJSON* first_scene(const cJSON* scenes) {
     if (!cJSON_IsArray(scenes) || cJSON_GetArraySize(scenes) < 1) return nullptr;
     const cJSON* scene = cJSON_GetArrayItem(scenes, 0);
     for (const char* key : {"name", "text", "data", "magic"})
-        if (!member(scene, key)) return nullptr;
+        if (!json_member(scene, key)) return nullptr;
     return scene;
-}
-
-int hex_digit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
-// Four hex digits, or -1.
-int hex_word(const char* p) {
-    int v = 0;
-    for (int i = 0; i < 4; ++i) {
-        const int d = hex_digit(p[i]);
-        if (d < 0) return -1;
-        v = v << 4 | d;
-    }
-    return v;
 }
 
 // A file's text into a name field, cut at a character start so a long name
@@ -101,25 +72,25 @@ bool read_values(const cJSON* data, const cJSON* magic, SceneTransfer& out) {
     const size_t len = std::strlen(text);
     if (!number_is(magic, crc_of(text, len))) return false;
     for (size_t at = 0; at + GROUP_CHARS <= len; at += GROUP_CHARS) {
-        const int index = hex_word(text + at), value = hex_word(text + at + 4);
+        const int index = hex_value(text + at, 4), value = hex_value(text + at + 4, 4);
         if (index >= 0 && value >= 0 && index < DC_SLOT_COUNT) out.values[index] = uint16_t(value);
     }
     return true;
 }
 
 SceneFileResult read_root(const cJSON* root, SceneTransfer& out) {
-    const cJSON* code = member(root, "code");
-    const cJSON* type = member(root, "type");
-    const cJSON* magic = member(root, "magic");
-    const cJSON* scenes = member(root, "scenes");
+    const cJSON* code = json_member(root, "code");
+    const cJSON* type = json_member(root, "type");
+    const cJSON* magic = json_member(root, "magic");
+    const cJSON* scenes = json_member(root, "scenes");
     if (!code || !type || !magic || !scenes) return SceneFileResult::BROKEN;
     if (!device_matches(code, type)) return SceneFileResult::WRONG_DEVICE;
     const cJSON* scene = first_scene(scenes);
     if (!root_check_matches(code, type, magic) || !scene) return SceneFileResult::BROKEN;
-    const cJSON* name = member(scene, "name");
+    const cJSON* name = json_member(scene, "name");
     if (cJSON_IsString(name)) copy_text(out.name, name->valuestring);
-    read_lines(member(scene, "text"), out);
-    if (!read_values(member(scene, "data"), member(scene, "magic"), out)) return SceneFileResult::BROKEN;
+    read_lines(json_member(scene, "text"), out);
+    if (!read_values(json_member(scene, "data"), json_member(scene, "magic"), out)) return SceneFileResult::BROKEN;
     return SceneFileResult::OK;
 }
 
@@ -162,28 +133,24 @@ uint16_t scene_check_value(const uint16_t* values) {
 void scene_set_check(SceneTransfer& scene) { scene.values[SCENE_CHECK_INDEX] = scene_check_value(scene.values); }
 
 std::string scene_file_build(const SceneTransfer& scene, int n) {
-    JsonTree tree(cJSON_CreateObject());
+    const JsonDoc root(cJSON_CreateObject());
     char code[8], type[8];
     std::snprintf(code, sizeof code, "0x%04X", unsigned(PRODUCT_CODE));
     std::snprintf(type, sizeof type, "0x%02X", unsigned(PRODUCT_MODEL));
     const std::string joined = std::string(code) + type;
-    cJSON_AddStringToObject(tree.root, "code", code);
-    cJSON_AddStringToObject(tree.root, "type", type);
-    cJSON_AddNumberToObject(tree.root, "magic", crc_of(joined.data(), joined.size()));
-    cJSON* scenes = cJSON_AddArrayToObject(tree.root, "scenes");
+    cJSON_AddStringToObject(root.get(), "code", code);
+    cJSON_AddStringToObject(root.get(), "type", type);
+    cJSON_AddNumberToObject(root.get(), "magic", crc_of(joined.data(), joined.size()));
+    cJSON* scenes = cJSON_AddArrayToObject(root.get(), "scenes");
     cJSON_AddItemToArray(scenes, scene_object(scene, n));
-    char* printed = cJSON_PrintUnformatted(tree.root);
-    std::string text = printed ? printed : "";
-    cJSON_free(printed);
-    return text;
+    return json_print(root.get());
 }
 
 SceneFileResult scene_file_parse(const char* text, size_t len, SceneTransfer& into) {
-    const std::string terminated(text, len);
-    JsonTree tree(cJSON_ParseWithLength(terminated.c_str(), terminated.size()));
-    if (!tree.root) return SceneFileResult::NOT_JSON;
+    const JsonDoc root = json_parse(std::string_view(text, len));
+    if (!root) return SceneFileResult::NOT_JSON;
     auto read = std::make_unique<SceneTransfer>();
-    const SceneFileResult result = read_root(tree.root, *read);
+    const SceneFileResult result = read_root(root.get(), *read);
     if (result != SceneFileResult::OK) return result;
     scene_set_check(*read);
     std::memcpy(into.values, read->values, sizeof into.values);

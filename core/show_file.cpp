@@ -1,12 +1,12 @@
 #include "show_file.h"
 
-#include <cjson/cJSON.h>
 #include <zlib.h>
 
 #include <cmath>
 #include <cstring>
 #include <vector>
 
+#include "json_text.h"
 #include "link/product.h"
 
 namespace {
@@ -14,11 +14,6 @@ namespace {
 constexpr const char* FORMAT = "KELVORA show";
 constexpr int HEX_DIGITS = 4;  // one slot value
 constexpr size_t VALUES_HEX_LEN = size_t(DC_SLOT_COUNT) * HEX_DIGITS;
-
-struct JsonFree {
-    void operator()(cJSON* json) const { cJSON_Delete(json); }
-};
-using Json = std::unique_ptr<cJSON, JsonFree>;
 
 std::string hex_text(unsigned value, int digits) {
     static const char HEX[] = "0123456789ABCDEF";
@@ -84,7 +79,6 @@ cJSON* scene_object(const ShowScene& scene) {
 
 // ---- parsing: every field is checked into a scratch copy first ----
 
-const cJSON* field(const cJSON* object, const char* key) { return cJSON_GetObjectItemCaseSensitive(object, key); }
 
 bool string_is(const cJSON* item, const std::string& text) {
     return cJSON_IsString(item) && item->valuestring && text == item->valuestring;
@@ -99,23 +93,12 @@ bool integer_in(const cJSON* item, double first, double last, double* out) {
     return true;
 }
 
-int hex_digit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
 bool parse_values(const cJSON* item, uint16_t* values) {
     if (!cJSON_IsString(item) || !item->valuestring || std::strlen(item->valuestring) != VALUES_HEX_LEN) return false;
     const char* text = item->valuestring;
     for (int i = 0; i < DC_SLOT_COUNT; ++i) {
-        unsigned v = 0;
-        for (int d = 0; d < HEX_DIGITS; ++d) {
-            const int digit = hex_digit(text[i * HEX_DIGITS + d]);
-            if (digit < 0) return false;
-            v = v << 4 | unsigned(digit);
-        }
+        const int v = hex_value(text + i * HEX_DIGITS, HEX_DIGITS);
+        if (v < 0) return false;
         values[i] = uint16_t(v);
     }
     return true;
@@ -139,9 +122,9 @@ bool parse_names(const cJSON* array, char (*names)[DC_NAME_SIZE]) {
 }
 
 bool parse_scene(const cJSON* object, ShowScene& scene) {
-    return cJSON_IsObject(object) && parse_name(field(object, "name"), scene.name) &&
-           parse_names<SCENE_LINE_COUNT>(field(object, "text"), scene.lines) &&
-           parse_values(field(object, "data"), scene.values);
+    return cJSON_IsObject(object) && parse_name(json_member(object, "name"), scene.name) &&
+           parse_names<SCENE_LINE_COUNT>(json_member(object, "text"), scene.lines) &&
+           parse_values(json_member(object, "data"), scene.values);
 }
 
 // "scenes" is left out of a show saved without a device; otherwise it holds all 16.
@@ -156,19 +139,19 @@ bool parse_scenes(const cJSON* array, Show& show) {
 
 bool parse_contents(const cJSON* root, Show& show) {
     double checksum = 0;
-    return parse_values(field(root, "slots"), show.values) &&
-           parse_names<DC_NAME_COUNT>(field(root, "channel_names"), show.channel_names) &&
-           parse_names<DC_SCENE_COUNT>(field(root, "scene_names"), show.scene_names) &&
-           parse_scenes(field(root, "scenes"), show) && integer_in(field(root, "checksum"), 0, 0xFFFFFFFF, &checksum) &&
+    return parse_values(json_member(root, "slots"), show.values) &&
+           parse_names<DC_NAME_COUNT>(json_member(root, "channel_names"), show.channel_names) &&
+           parse_names<DC_SCENE_COUNT>(json_member(root, "scene_names"), show.scene_names) &&
+           parse_scenes(json_member(root, "scenes"), show) && integer_in(json_member(root, "checksum"), 0, 0xFFFFFFFF, &checksum) &&
            uint32_t(checksum) == show_checksum(show);
 }
 
 ShowError parse_root(const cJSON* root, Show& show) {
-    if (!cJSON_IsObject(root) || !string_is(field(root, "format"), FORMAT)) return ShowError::not_a_show;
+    if (!cJSON_IsObject(root) || !string_is(json_member(root, "format"), FORMAT)) return ShowError::not_a_show;
     double version = 0;
-    if (!integer_in(field(root, "version"), 1, 1e9, &version)) return ShowError::damaged;
+    if (!integer_in(json_member(root, "version"), 1, 1e9, &version)) return ShowError::damaged;
     if (version > SHOW_FILE_VERSION) return ShowError::newer_version;
-    if (!string_is(field(root, "code"), code_text()) || !string_is(field(root, "type"), model_text()))
+    if (!string_is(json_member(root, "code"), code_text()) || !string_is(json_member(root, "type"), model_text()))
         return ShowError::wrong_device;
     return parse_contents(root, show) ? ShowError::none : ShowError::damaged;
 }
@@ -204,7 +187,7 @@ uint32_t show_checksum(const Show& show) {
 }
 
 std::string show_file_build(const Show& show) {
-    Json root(cJSON_CreateObject());
+    JsonDoc root(cJSON_CreateObject());
     cJSON_AddStringToObject(root.get(), "format", FORMAT);
     cJSON_AddNumberToObject(root.get(), "version", SHOW_FILE_VERSION);
     cJSON_AddStringToObject(root.get(), "code", code_text().c_str());
@@ -217,15 +200,11 @@ std::string show_file_build(const Show& show) {
         for (const ShowScene& scene : show.scenes) cJSON_AddItemToArray(scenes, scene_object(scene));
     }
     cJSON_AddNumberToObject(root.get(), "checksum", show_checksum(show));
-    char* printed = cJSON_PrintUnformatted(root.get());
-    std::string text = printed ? printed : "";
-    cJSON_free(printed);
-    return text;
+    return json_print(root.get());
 }
 
 ShowError show_file_parse(std::string_view text, Show& out) {
-    const std::string copy(text);  // cJSON reads a terminated text
-    Json root(cJSON_ParseWithLength(copy.c_str(), copy.size()));
+    const JsonDoc root = json_parse(text);
     if (!root) return ShowError::damaged;
     auto scratch = show_new();
     const ShowError error = parse_root(root.get(), *scratch);
