@@ -75,14 +75,12 @@ void MainLoop::on_wake() {
 void MainLoop::wake_here() {
     if (woken_) return;  // a round at once is asked for already
     woken_ = true;
-    if (!in_service_) service_timer_.start(0);
+    service_timer_.start(0);
 }
 
 void MainLoop::service() {
     woken_ = false;
-    in_service_ = true;
     dc_service();
-    in_service_ = false;
     arm();
 }
 
@@ -90,7 +88,8 @@ void MainLoop::service() {
 // with nothing scheduled the timer stays off and the loop sleeps until a wake
 // (the core wakes it whenever it marks new work).
 void MainLoop::arm() {
-    const uint32_t due = woken_ ? 0 : dc_service_due_ms();
+    if (woken_) return;  // woken during the round: the next one is at once
+    const uint32_t due = dc_service_due_ms();
     if (due == DC_SERVICE_IDLE)
         service_timer_.stop();
     else

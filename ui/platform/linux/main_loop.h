@@ -33,6 +33,5 @@ private:
     QTimer service_timer_;
     QTimer second_timer_;
     QSocketNotifier* notifier_ = nullptr;
-    bool in_service_ = false;
-    bool woken_ = false;  // woken on the UI thread during the round
+    bool woken_ = false;  // woken on the UI thread since the last round began
 };
