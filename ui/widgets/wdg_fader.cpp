@@ -222,8 +222,8 @@ void WdgFader::show_value(float value) {
 void WdgFader::update_travel(const QRect& was) {
     const QRect now = knob_rect();
     if (now == was) return;
-    const int top = std::min(was.top(), now.top());
-    update(QRect(0, top, width(), std::max(was.bottom(), now.bottom()) - top + 1));
+    const QRect crossed = was | now;
+    update(QRect(0, crossed.top(), width(), crossed.height()));
 }
 
 WdgFader* wdg_fader_create(QWidget* parent) { return new WdgFader(parent); }
