@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app_editor_fixture.h"
+#include "core/app_flags.h"
 #include "core/slot_address.h"
 #include "ui/screens/scr_edit_prebuild.h"
 
@@ -17,6 +18,7 @@ protected:
     void TearDown() override {
         AppEditorFixture::TearDown();
         scr_edit_prebuild_enable(true);
+        app_flags.heartbeat = true;
     }
     static bool prebuilt() { return run_until(scr_edit_prebuild_done, BUILD_MS); }
     static std::vector<uint16_t> store() {
@@ -41,12 +43,15 @@ protected:
     }
 };
 
-// Offline, so that only the program itself could change the store.
+// Offline, so that only the program itself could change the store; with
+// no heartbeat, whose status reads the second tick would mark meanwhile.
 TEST_F(AppEditPrebuild, BuildsTheEditorsHiddenWithoutWritingOrAsking) {
     scr_edit_prebuild_enable(false);
     ASSERT_NO_FATAL_FAILURE(start({{}}));
     dev_list_close();
+    app_flags.heartbeat = false;
     QCoreApplication::processEvents();
+    dc_forget_pending();
     const std::vector<uint16_t> before = store();
     scr_edit_prebuild_enable(true);
     scr_edit_prebuild_start();
