@@ -2,28 +2,27 @@
 // device list closed, the store at its defaults):
 // - BM_EditorFirstShow/kind:<kind>/prebuilt:<0|1>: the input (1), FX (2), AUX
 //   and main (3) editor's or the DCA page's (4) first show, laid out and
-//   painted: prebuilt 1 as a user meets it, the program's loop run until idle
-//   first (the editor pages built ahead); prebuilt 0 cold, the pages built by
-//   the open itself;
-// - BM_EditorSetParam/<kind>: that editor re-targeted to another channel and
-//   laid out (one frame is 16 ms);
+//   painted by the window as the program's loop does it: prebuilt 1 as a user
+//   meets it, the program's loop run until idle first (the editor pages built
+//   ahead); prebuilt 0 cold, the pages built by the open itself;
+// - BM_EditorSetParam/<kind>: that editor re-targeted to another channel, laid
+//   out and repainted (one frame is 16 ms);
 // - BM_EditorFrame: a paint of the whole display showing the input editor, the
 //   worst case of the frame that follows (Qt repaints only what changed);
 // - BM_EqHandleDrag: a drag of 100 pointer moves on an EQ band handle, each
 //   writing its slots; per_move_ms is the cost of one move (goal 2 ms).
-// Frames paint into one buffer kept from start-up on, as a shown window keeps
-// its backing store.
+// Frames are painted by the window into its backing store, as in the program.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <QApplication>
-#include <QImage>
 #include <QThreadPool>
 #include <chrono>
 #include <cstdio>
 
 #include "bench_program_main.h"
 #include "bench_run_until.h"
+#include "bench_settle.h"
 #include "core/slots.h"
 #include "program_core.h"
 #include "tests/ui/kit_pointer.h"
@@ -46,15 +45,10 @@ constexpr int DRAG_MOVES = 100;
 char program_name[] = "kelvora";
 char* program_argv[] = {program_name, nullptr};
 
-// The display's pixels, kept between frames as the window's backing store is.
-QImage frame_buffer;
-
 AppWindow start_program() {
     AppWindow app = app_show_window(1, program_argv, NativeConfig{});
     dev_list_close();
     QCoreApplication::processEvents();
-    frame_buffer = QImage(app.window->display()->size(), QImage::Format_ARGB32_Premultiplied);
-    frame_buffer.fill(0);
     return app;
 }
 
@@ -67,11 +61,11 @@ void close_program(AppWindow& app) {
     QCoreApplication::processEvents();
 }
 
-// Layout and one paint of the whole display, as the next frame does them.
+// What is posted delivered, with the whole display to repaint: the worst
+// frame that can follow.
 void frame(AppWindow& app) {
-    kobject_update_layout(app.window->display());
-    app.window->display()->render(&frame_buffer);
-    benchmark::DoNotOptimize(frame_buffer.constBits());
+    app.window->display()->update();
+    bench_settle();
 }
 
 ScrEditInputState* open_input(int channel) {
@@ -91,6 +85,14 @@ int channels_of(int kind) {
     }
 }
 
+// The open and what the window's loop does for it; apart, so that a profiler
+// can pick it out.
+[[gnu::noinline]] const KObject* first_show(int kind, int& repaints) {
+    const KObject* page = scr_open_editor(kind, 0);
+    repaints = bench_settle();
+    return page;
+}
+
 void BM_EditorFirstShow(benchmark::State& state) {
     const int kind = int(state.range(0));
     const bool prebuilt = state.range(1) != 0;
@@ -100,14 +102,12 @@ void BM_EditorFirstShow(benchmark::State& state) {
         AppWindow app = start_program();
         if (prebuilt && !bench_run_until(scr_edit_prebuild_done, WAIT_MS)) state.SkipWithError("no prebuild");
         QCoreApplication::processEvents();  // idle: what the last page posted is delivered
-        // The frame's layout pass reaches hidden pages too, which the program
-        // never lays out: their first layout stays out of the figure.
-        frame(app);
+        bench_settle();
         state.ResumeTiming();
-        const KObject* page = scr_open_editor(kind, 0);
-        frame(app);
+        int repaints = 0;
+        const KObject* page = first_show(kind, repaints);
         state.PauseTiming();
-        if (!page) state.SkipWithError("the editor did not open");
+        if (!page || !repaints) state.SkipWithError(page ? "the window did not repaint" : "the editor did not open");
         close_program(app);
         state.ResumeTiming();
     }
@@ -128,7 +128,7 @@ void BM_EditorSetParam(benchmark::State& state) {
     for (auto _ : state) {
         channel = (channel + 1) % channels_of(kind);
         scr_open_editor(kind, channel);
-        kobject_update_layout(app.window->display());
+        bench_settle();
     }
     close_program(app);
 }

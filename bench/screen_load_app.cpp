@@ -47,6 +47,7 @@
 #include "bench_program_main.h"
 #include "bench_usage.h"
 #include "bench_run_until.h"
+#include "bench_settle.h"
 #include "link/transport.h"
 #include "program_close.h"
 #include "program_core.h"
@@ -300,9 +301,7 @@ void BM_StormFrame(benchmark::State& state) {
             dc_announce(fader_slot(k));
         }
         scr_param_frame_flush();
-        // Twice: a scaled window's scene hands its changes on in a queued call first.
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::sendPostedEvents();
+        bench_settle();  // a scaled window's scene hands its changes on in a queued call first
     }
     qApp->removeEventFilter(&count);
     state.counters["repaints_per_frame"] = double(count.passes()) / double(state.iterations());
