@@ -78,7 +78,8 @@ TEST(KitPaintBody, SamePixelsAsTheAntialiasedPath) {
                        body_style(255, true, 2, 100), body_style(0, false, 4, 255)};
     const QTransform transforms[] = {QTransform(), QTransform::fromTranslate(3, 5), QTransform::fromScale(2, 2),
                                      QTransform::fromScale(1.5, 1.5).translate(0.5, 0)};
-    const QRectF rects[] = {QRectF(2, 3, 40, 30), QRectF(0, 0, 5, 4), QRectF(1.5, 2, 10, 10)};
+    const QRectF rects[] = {QRectF(2, 3, 40, 30), QRectF(1, 2, 90, 20), QRectF(3, 1, 12, 70), QRectF(0, 0, 5, 4),
+                            QRectF(1.5, 2, 10, 10)};
     const int radii[] = {0, 1, 4, 7, 30};
     for (const QTransform& t : transforms)
         for (const QRectF& r : rects)

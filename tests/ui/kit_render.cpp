@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <QFontMetrics>
+#include <QBackingStore>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
+#include <QWindow>
 
 #include "tests/ui/save_picture.h"
 #include "tests/ui/util_pointer.h"
@@ -200,6 +203,47 @@ TEST(KitRender, ScrollbarWhenChildrenOverflow) {
     const QColor bar = img.pixelColor(120 - 6 - 2, 10);
     EXPECT_LT(bar.red(), 250);  // grey over white
     EXPECT_TRUE(near(img.pixelColor(120 - 6 - 6, 10), lv_color(0xFFFF), 0));
+}
+
+// What a top-level widget's backing store holds after a repaint: the path
+// the window takes (a widget's render() does not clip what it paints).
+QImage repainted(QWidget& w) {
+    w.show();
+    while (!w.windowHandle()->isExposed()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    kobject_update_layout(&w);
+    w.repaint();
+    return static_cast<QImage*>(w.backingStore()->paintDevice())->copy();
+}
+
+// A square opaque body hides what lies under it, so the parent is left out
+// there; once the body's state makes it translucent or rounded, the parent
+// shows through again.
+TEST(KitRender, ParentShowsThroughABodyThatStopsBeingOpaque) {
+    struct Case {
+        const char* name;
+        void (*checked_look)(KStyle&);
+        QPoint probe;  // in the child
+    };
+    const Case cases[] = {
+        {"translucent", [](KStyle& s) { s.set_bg_opa(0); }, {20, 20}},
+        {"faded", [](KStyle& s) { s.set_opa(0); }, {20, 20}},
+        {"rounded", [](KStyle& s) { s.set_radius(12); }, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KObject parent;
+        parent.set_size(60, 60);
+        parent.style().set_bg_opa(255).set_bg_color(0xF800);
+        auto* child = new KObject(&parent);
+        child->set_size(40, 40);
+        child->set_pos(10, 10);
+        child->style().set_bg_opa(255).set_bg_color(0x001F);
+        c.checked_look(child->style(KState::Checked));
+        const QPoint at = c.probe + QPoint(10, 10);
+        EXPECT_TRUE(near(repainted(parent).pixelColor(at), lv_color(0x001F), 0));
+        child->set_checked(true);
+        EXPECT_TRUE(near(repainted(parent).pixelColor(at), lv_color(0xF800), 0));
+    }
 }
 
 }  // namespace

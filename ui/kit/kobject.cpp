@@ -125,6 +125,7 @@ void KObject::refresh_style() {
     if (KLayout* l = kit_layout()) l->set_gaps(s.pad_row, s.pad_column);
     apply_clip_corner();
     sync_shadow();
+    sync_opaque();
     on_style_refreshed();
     // Text styles are inherited: the children look again too.
     for (QObject* c : children()) {

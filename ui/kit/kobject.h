@@ -204,6 +204,7 @@ private:
     void paint_scrollbars(QPainter& p) const;
     bool shows_scrollbar() const;
     bool draws_nothing() const;
+    void sync_opaque();
 
     void start_press(QMouseEvent* e);
     void end_press(QMouseEvent* e);

@@ -141,6 +141,17 @@ bool KObject::draws_nothing() const {
     return !body && !shows_scrollbar();
 }
 
+// A plain object whose square body is opaque paints every pixel of its rect:
+// Qt then leaves out what lies under it when it repaints.
+void KObject::sync_opaque() {
+    bool opaque = false;
+    if (typeid(*this) == typeid(KObject)) {
+        const KStyle s = resolved_style();
+        opaque = s.opa == 255 && s.bg_opa == 255 && s.radius <= 0;
+    }
+    setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+}
+
 void KObject::paintEvent(QPaintEvent*) {
     if (draws_nothing()) return;
     QPainter p(this);

@@ -96,6 +96,7 @@ bool KObject::start_scroll(QPoint drag) {
     scroll_velocity_.start(app_tick_ms(), axis_of(scroll_anchor_, axis));
     target->scrolled_state_ = true;
     style_changed();
+    target->sync_opaque();
     target->update();
     lose_press();
     return true;
@@ -124,6 +125,7 @@ void KObject::end_scroll() {
     scrolling_ = nullptr;
     t->scrolled_state_ = false;
     style_changed();
+    t->sync_opaque();
     t->update();
     const int velocity = t->scroll_momentum_ ? -scroll_velocity_.at_release(app_tick_ms()) : 0;
     t->settle_scroll(scroll_axis_, velocity);
