@@ -1,6 +1,9 @@
-// Bodies on whole pixels are filled partly as rectangles: the pixels of the
-// antialiased path they stand for, under any transform a display may be
-// painted with.
+// Bodies on whole pixels are filled partly as rectangles and their corners
+// drawn from pictures: the pixels of the antialiased path they stand for,
+// under any transform a display may be painted with. Corner pixels may differ
+// as much as the path's own do when it moves by whole pixels (up to 15/255 at
+// antialiased edges: the rasteriser is not exact under translation); other
+// pixels by the rounding of a gradient drawn in a band's picture (1/255).
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -8,6 +11,7 @@
 #include <QPainterPath>
 #include <QTransform>
 #include <algorithm>
+#include <cmath>
 
 #include "ui/kit/kobject.h"
 #include "ui/kit/lv_color.h"
@@ -65,6 +69,27 @@ QImage as_path(const QTransform& t, const QRectF& r, const KStyle& s) {
     return img;
 }
 
+// How far two pictures of a body differ, the most in any channel: in the
+// body's corner squares and elsewhere.
+struct Difference {
+    int most = 0;
+    int off_corners = 0;
+};
+Difference difference(const QImage& a, const QImage& b, const QRect& body, int corner) {
+    Difference d;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (p == q) continue;
+            const bool in_corner = (x < body.left() + corner || x > body.right() - corner) &&
+                                   (y < body.top() + corner || y > body.bottom() - corner);
+            const int by = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                     std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+            (in_corner ? d.most : d.off_corners) = std::max(in_corner ? d.most : d.off_corners, by);
+        }
+    return d;
+}
+
 QImage as_kit(const QTransform& t, const QRectF& r, const KStyle& s) {
     QImage img = canvas();
     QPainter p(&img);
@@ -73,7 +98,7 @@ QImage as_kit(const QTransform& t, const QRectF& r, const KStyle& s) {
     return img;
 }
 
-TEST(KitPaintBody, SamePixelsAsTheAntialiasedPath) {
+TEST(KitPaintBody, ThePixelsOfTheAntialiasedPath) {
     KStyle styles[] = {body_style(255, false, 0, 255), body_style(255, false, 1, 255), body_style(128, true, 3, 255),
                        body_style(255, true, 2, 100), body_style(0, false, 4, 255)};
     const QTransform transforms[] = {QTransform(), QTransform::fromTranslate(3, 5), QTransform::fromScale(2, 2),
@@ -89,7 +114,11 @@ TEST(KitPaintBody, SamePixelsAsTheAntialiasedPath) {
                     SCOPED_TRACE(testing::Message()
                                  << "scale " << t.m11() << " rect " << r.x() << "," << r.y() << " " << r.width() << "x"
                                  << r.height() << " radius " << radius << " border " << s.border_width);
-                    EXPECT_TRUE(as_kit(t, r, s) == as_path(t, r, s));
+                    const int corner = int(std::ceil(std::max(radius, s.border_width) * t.m11())) + 1;
+                    const Difference d =
+                        difference(as_kit(t, r, s), as_path(t, r, s), t.mapRect(r).toAlignedRect(), corner);
+                    EXPECT_LE(d.off_corners, 1);
+                    EXPECT_LE(d.most, 15);
                 }
 }
 

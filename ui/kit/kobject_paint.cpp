@@ -1,3 +1,5 @@
+#include <QHash>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -65,6 +67,72 @@ void paint_body_path(QPainter& p, const QRectF& rect, const KStyle& s, qreal r, 
     }
 }
 
+// What the pixels of a body's top or bottom corner band depend on.
+struct BandLook {
+    int w, h, band;
+    bool bottom;
+    qreal r, bw, opacity;
+    uint16_t bg_color, bg_grad_color, border_color;
+    bool bg_grad;
+    uint8_t bg_opa, border_opa;
+    bool operator==(const BandLook&) const = default;
+};
+
+size_t qHash(const BandLook& k, size_t seed) {
+    return qHashMulti(seed, k.w, k.h, k.band, k.bottom, k.r, k.bw, k.opacity, k.bg_color, k.bg_grad_color,
+                      k.border_color, k.bg_grad, k.bg_opa, k.border_opa);
+}
+
+// The band's pixels over nothing, its opacity in them: drawn over a backdrop
+// they composite as the body's two paths would, up to rounding.
+QImage draw_band(const BandLook& k, const KStyle& s) {
+    QImage img(k.w, k.band, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter q(&img);
+    q.setRenderHint(QPainter::Antialiasing);
+    q.setPen(Qt::NoPen);
+    q.setOpacity(k.opacity);
+    paint_body_path(q, QRectF(0, k.bottom ? k.band - k.h : 0, k.w, k.h), s, k.r, k.bw);
+    return img;
+}
+
+// Corner bands drawn once for each look: a page repeats a few looks many
+// times. Cleared when it holds too many pixels.
+const QImage& band_picture(const BandLook& k, const KStyle& s) {
+    constexpr qsizetype kMaxBytes = 8 << 20;
+    static QHash<BandLook, QImage> cache;
+    static qsizetype bytes = 0;
+    if (auto it = cache.constFind(k); it != cache.cend()) return *it;
+    if (bytes > kMaxBytes) {
+        cache.clear();
+        bytes = 0;
+    }
+    QImage img = draw_band(k, s);
+    bytes += img.sizeInBytes();
+    return *cache.insert(k, std::move(img));
+}
+
+// The corner bands of the body px, on whole pixels: from the pictures where
+// nothing scales and the painter composites over, else as clipped paths.
+void paint_bands(QPainter& p, const QRect& px, const QRectF& rect, const KStyle& s, qreal r, qreal bw, int band) {
+    const bool pictures =
+        p.deviceTransform().type() <= QTransform::TxTranslate && p.compositionMode() == QPainter::CompositionMode_SourceOver;
+    for (const bool bottom : {false, true}) {
+        const QRect rows(px.x(), bottom ? px.bottom() + 1 - band : px.y(), px.width(), band);
+        p.save();
+        if (pictures) {
+            const BandLook k{px.width(), px.height(), band, bottom, r, bw, p.opacity(), s.bg_color, s.bg_grad_color,
+                             s.border_color, s.bg_grad, s.bg_opa, s.border_opa};
+            p.setOpacity(1);
+            p.drawImage(rows.topLeft(), band_picture(k, s));
+        } else {
+            p.setClipRect(rows, Qt::IntersectClip);
+            paint_body_path(p, rect, s, r, bw);
+        }
+        p.restore();
+    }
+}
+
 }  // namespace
 
 void KObject::kobject_paint(QPainter& p, const QRectF& rect, const KStyle& s) {
@@ -98,8 +166,8 @@ void KObject::kobject_paint_shadow(QPainter& p, const QRectF& rect, const KStyle
 }
 
 // Background (with its vertical gradient), then the border inside the body.
-// On whole pixels only the bands of rows with corners take the path; the rows
-// between them are rectangles (most bodies are large and square or nearly).
+// On whole pixels the rows between the corner bands are rectangles (most
+// bodies are large and square or nearly) and the bands come from pictures.
 void KObject::kobject_paint_body(QPainter& p, const QRectF& rect, const KStyle& s) {
     if (s.opa == 0) return;
     p.save();
@@ -115,15 +183,7 @@ void KObject::kobject_paint_body(QPainter& p, const QRectF& rect, const KStyle& 
         return p.restore();
     }
     fill_straight_rows(p, px, px.adjusted(0, band, 0, -band), s, int(bw));
-    if (band > 0) {
-        for (const QRect& rows :
-             {QRect(px.x(), px.y(), px.width(), band), QRect(px.x(), px.bottom() + 1 - band, px.width(), band)}) {
-            p.save();
-            p.setClipRect(rows, Qt::IntersectClip);
-            paint_body_path(p, rect, s, r, bw);
-            p.restore();
-        }
-    }
+    if (band > 0) paint_bands(p, px, rect, s, r, bw, band);
     p.restore();
 }
 
