@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QImage>
 #include <QMouseEvent>
 #include <QObject>
 #include <QTimer>
@@ -24,19 +25,28 @@ KObject* editor_frame() { return scr_pager_page(scr_home(), 0, SCR_PAGE_EDIT_CON
 
 // The frame shows the input editor from its creation on; left again, so that
 // the first open shows only the editor it opens.
-bool build_frame() {
+KObject* build_frame() {
     KObject* frame = scr_pager_build(scr_home(), 0, SCR_PAGE_EDIT_CONT);
     scr_pager_leave(frame, 0);
-    return frame != nullptr;
+    return frame;
 }
 
-// The next page to build, built; false when all are.
-bool build_next() {
+// The next page to build, built; null when all are.
+KObject* build_next() {
     KObject* frame = editor_frame();
     if (!frame) return build_frame();
     for (int id : EDITORS)
-        if (!scr_pager_page(frame, 0, id)) return scr_pager_build(frame, 0, id) != nullptr;
-    return false;
+        if (!scr_pager_page(frame, 0, id)) return scr_pager_build(frame, 0, id);
+    return nullptr;
+}
+
+// A built page drawn once off screen, hidden as it is: its layout settles,
+// its widgets get their sizes, and the glyphs and corner pictures it needs are
+// made, so that its first show has less to do.
+void warm(QWidget* page) {
+    if (page->size().isEmpty()) return;
+    QImage img(page->size(), QImage::Format_ARGB32_Premultiplied);
+    page->render(&img);
 }
 
 // Lives under the root while rounds are left; watches the pointer meanwhile.
@@ -77,7 +87,10 @@ private:
     }
     void round() {
         if (busy()) return timer_.start(BUSY_RETRY_MS);
-        if (build_next()) return timer_.start(0);
+        if (KObject* page = build_next()) {
+            warm(page);
+            return timer_.start(0);
+        }
         deleteLater();
     }
 
