@@ -61,10 +61,11 @@ void close_program(AppWindow& app) {
     QCoreApplication::processEvents();
 }
 
-// What is posted delivered, with the whole display to repaint: the worst
-// frame that can follow.
+// What is posted delivered, with every widget of the display to repaint: the
+// worst frame that can follow. (A parent's update leaves out what its opaque
+// children cover.)
 void frame(AppWindow& app) {
-    app.window->display()->update();
+    for (QWidget* w : app.window->display()->findChildren<QWidget*>()) w->update();
     bench_settle();
 }
 

@@ -174,6 +174,9 @@ protected:
     virtual QSize self_size(int content_width) const;
     // After a style refresh: the styles in effect may have changed.
     virtual void on_style_refreshed() {}
+    // Whether paint() draws the body and scrollbars alone, as a plain object's
+    // does; a class that keeps that paint says so.
+    virtual bool paints_only_body() const;
     // The size or placement changed: measure and place again on the next pass.
     void request_relayout();
 

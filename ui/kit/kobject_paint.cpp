@@ -192,20 +192,23 @@ void KObject::paint(QPainter& p) const {
     paint_scrollbars(p);
 }
 
-// A plain object with an invisible body and no scrollbar: a container or a
-// layer. Most objects of a page are such, and each lies under every change.
+bool KObject::paints_only_body() const { return typeid(*this) == typeid(KObject); }
+
+// An object with an invisible body and no scrollbar, and nothing else to
+// paint: a container or a layer. Most objects of a page are such, and each
+// lies under every change.
 bool KObject::draws_nothing() const {
-    if (typeid(*this) != typeid(KObject)) return false;  // its own paint()
+    if (!paints_only_body()) return false;
     const KStyle s = resolved_style();
     const bool body = s.opa > 0 && (s.bg_opa > 0 || (s.border_width > 0 && s.border_opa > 0));
     return !body && !shows_scrollbar();
 }
 
-// A plain object whose square body is opaque paints every pixel of its rect:
-// Qt then leaves out what lies under it when it repaints.
+// An object that paints only its body, square and opaque, paints every pixel
+// of its rect: Qt then leaves out what lies under it when it repaints.
 void KObject::sync_opaque() {
     bool opaque = false;
-    if (typeid(*this) == typeid(KObject)) {
+    if (paints_only_body()) {
         const KStyle s = resolved_style();
         opaque = s.opa == 255 && s.bg_opa == 255 && s.radius <= 0;
     }

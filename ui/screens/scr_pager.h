@@ -20,6 +20,7 @@ class ScrPageHost : public KObject {
     Q_OBJECT
 public:
     explicit ScrPageHost(QWidget* parent);
+    bool paints_only_body() const override { return true; }
 
     std::vector<QPointer<ScrPager>> pagers;
     std::unique_ptr<ScrPageState> state;  // freed before the child widgets, so it may still reach them
