@@ -113,11 +113,15 @@ void send_name(uint8_t* buffer, uint8_t type, int number, const char* name, uint
     send_built(buffer, type, 1 + len, now);
 }
 
+// Reads wait, with their tries, while the link has no device to send them to:
+// a try spent on nobody would only wake the loop to be retried.
+bool reads_wait(const SlotPending& reads) { return !reads.flag || !link_can_send(); }
+
 }  // namespace
 
 void sync_send_reads(uint8_t* buffer, uint32_t now) {
     SlotPending& reads = dc_pending_reads();
-    if (!reads.flag || !read_window_open(now)) return;
+    if (reads_wait(reads) || !read_window_open(now)) return;
     uint32_t wait = read_window_wait(SYNC_BATCH);
     SlotScan scan{now, {wait}, false, true};
     Batch batch;
@@ -131,7 +135,7 @@ void sync_send_reads(uint8_t* buffer, uint32_t now) {
 
 uint32_t sync_reads_due_ms(uint32_t now) {
     const SlotPending& reads = dc_pending_reads();
-    if (!reads.flag) return UINT32_MAX;
+    if (reads_wait(reads)) return UINT32_MAX;
     uint32_t due = UINT32_MAX;
     bool met = false;
     for (size_t w = 0; w < reads.bits.size() && due > 0; ++w) {

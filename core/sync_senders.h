@@ -15,7 +15,7 @@ constexpr uint32_t SYNC_STEADY_MS = 1000;
 // so a burst of edits leaves in one frame.
 void sync_send_reads(uint8_t* buffer, uint32_t now);
 // Ms until sync_send_reads has a read to send or a flag to clear (0: now);
-// UINT32_MAX when no read is pending.
+// UINT32_MAX when no read is pending or the link has no device to send to.
 uint32_t sync_reads_due_ms(uint32_t now);
 void sync_send_writes(uint8_t* buffer, uint32_t now, bool tick);
 // One scene name read, one scene name write, one channel name read, one channel

@@ -68,6 +68,11 @@ void link_send(const uint8_t* bytes, size_t n) {
     if (link_config.trace_tx) link_trace("S: ", bytes, n);
 }
 
+bool link_can_send() {
+    const TransportOps* ops = active();
+    return ops && ops->can_send();
+}
+
 LinkOpenTimes link_open_times() { return open_times; }
 
 int link_poll() {

@@ -12,6 +12,9 @@
 void link_open();
 void link_close();
 void link_send(const uint8_t* bytes, size_t n);
+// Whether link_send would hand a frame on now: a transport is open and has a
+// device to send to.
+bool link_can_send();
 // Moves received bytes into rx_queue(); returns how many (0 when none).
 int link_poll();
 // The receive queue that the service cuts into frames (1024 bytes).

@@ -60,8 +60,10 @@ bool port_open() { return serial != nullptr; }
 
 // A far end that stops reading fills the queue; what does not fit is dropped,
 // told once per stall (a stall ends when the queue is down to half).
+bool serial_can_send() { return port_open() && !serial->rx.gone(); }
+
 void serial_send(const uint8_t* bytes, size_t n) {
-    if (!port_open() || serial->rx.gone()) return;
+    if (!serial_can_send()) return;
     if (serial->tx.send(bytes, n)) {
         if (serial->tx.queued() < BYTE_FIFO_SIZE / 2) serial->refusing = false;
         return;
@@ -84,4 +86,4 @@ bool link_serial_port_open() { return port_open(); }
 
 size_t link_serial_send_queued() { return port_open() ? serial->tx.queued() : 0; }
 
-const TransportOps serial_transport{serial_open, serial_close, serial_send, serial_receive, SERIAL_CHUNK};
+const TransportOps serial_transport{serial_open, serial_close, serial_send, serial_can_send, serial_receive, SERIAL_CHUNK};

@@ -98,12 +98,14 @@ size_t tcp_receive(uint8_t* out, size_t max, bool* more) {
     return 0;
 }
 
+bool tcp_can_send() { return tcp.fd >= 0; }
+
 void tcp_send(const uint8_t* bytes, size_t n) {
-    if (tcp.fd >= 0) send(tcp.fd, bytes, n, MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (tcp_can_send()) send(tcp.fd, bytes, n, MSG_NOSIGNAL | MSG_DONTWAIT);
 }
 
 }  // namespace
 
 TcpState link_tcp_state() { return tcp.state; }
 
-const TransportOps tcp_transport{tcp_connect, drop_socket, tcp_send, tcp_receive, TCP_CHUNK};
+const TransportOps tcp_transport{tcp_connect, drop_socket, tcp_send, tcp_can_send, tcp_receive, TCP_CHUNK};

@@ -100,6 +100,8 @@ void udp_send(const uint8_t* bytes, size_t n) {
     if (udp->connected == peer) send(udp->fd, bytes, n, MSG_DONTWAIT);
 }
 
+bool udp_can_send() { return udp && link_config.peer_address.load(std::memory_order_relaxed) != 0; }
+
 // Whole frames only, as many as fit in max.
 size_t udp_receive(uint8_t* out, size_t max, bool* more) {
     if (!udp) return 0;
@@ -119,4 +121,4 @@ sockaddr_in link_udp_local_address() {
     return local;
 }
 
-const TransportOps udp_transport{udp_open, udp_close, udp_send, udp_receive, UDP_CHUNK};
+const TransportOps udp_transport{udp_open, udp_close, udp_send, udp_can_send, udp_receive, UDP_CHUNK};

@@ -45,3 +45,20 @@ TEST_F(SyncTest, ServiceIsDueWhenACoreTimerFires) {
     round(0);
     EXPECT_EQ(dc_service_due_ms(), DC_SERVICE_IDLE);
 }
+
+// With no device to send to, a read keeps its tries and the loop sleeps; the
+// read goes out, with all its retries, once a device is known.
+TEST_F(SyncTest, ReadsKeepTheirTriesWhileTheLinkHasNoDevice) {
+    link_config.peer_address = 0;
+    dc_request(SLOT_STATUS);
+    EXPECT_EQ(dc_service_due_ms(), DC_SERVICE_IDLE);
+    for (int i = 0; i < 100; ++i) round(50);
+
+    link_config.peer_address = 0x7F000001;
+    int sends = 0;
+    for (int i = 0; i < 100; ++i) {
+        round(50);
+        for (const Bytes& f : sent(6)) sends += read_slots_of(f) == std::vector<uint16_t>{SLOT_STATUS};
+    }
+    EXPECT_EQ(sends, 4);
+}
