@@ -4,7 +4,8 @@
 // - BM_ChangeStorm/<frames per s>: repaints (window update passes) per second,
 //   CPU as a percentage of one core and context switches per second while the
 //   other client's writes come in as change frames; lost = change frames whose
-//   last value the store does not hold at the end;
+//   last value the store does not hold at the end; sender_cpu_pct = the other
+//   client's own CPU, the same work in every run, as a gauge of the machine;
 // - BM_SteadyMeters: the same with only the meters moving (the simulator's
 //   signals wander);
 // - BM_StormFrame/<window width>: one display frame of the storm, on this
@@ -210,18 +211,25 @@ public:
         if (connect) config.connect = sim_address;
         app_ = app_show_window(1, program_argv, config);
         // The full read of this program, not the marks a former one left.
-        ready_ = app_.window && (!connect || run_until([] {
-                                     return sync_online() && sync_state().full_read_started && program_read_done();
-                                 }));
+        if (!app_.window)
+            failure_ = "the window did not open";
+        else if (connect && !run_until([] {
+                     return sync_online() && sync_state().full_read_started && program_read_done();
+                 }))
+            failure_ = !sync_online()                     ? "the program did not go online"
+                       : !sync_state().full_read_started ? "the full read did not start"
+                                                          : "the full read did not finish";
         run_for(1.5);  // the read a second after going online is over
     }
     ~Program() { bench_program_close(app_, WAIT_MS); }
-    bool ready() const { return ready_; }
+    bool ready() const { return !failure_; }
+    // Which check failed, or null.
+    const char* failure() const { return failure_; }
     HostWindow& window() { return *app_.window; }
 
 private:
     AppWindow app_;
-    bool ready_ = false;
+    const char* failure_ = nullptr;
 };
 
 KObject* page_in(KObject* host, int id) {
@@ -258,13 +266,17 @@ void BM_ChangeStorm(benchmark::State& state) {
     for (auto _ : state) {
         Program program(true);
         if (!program.ready()) {
-            state.SkipWithError("the program did not connect");
+            state.SkipWithError(program.failure());
             break;
         }
+        const double children_before = bench_children_cpu_s();
         const pid_t storm = start_storm(rate, WINDOW_S + 1);
         run_for(0.5);
         measure_window(state);
         waitpid(storm, nullptr, 0);
+        // The sender does the same work in every run: its share of a core
+        // shows how fast this machine is running at the time.
+        state.counters["sender_cpu_pct"] = 100 * (bench_children_cpu_s() - children_before) / (WINDOW_S + 1);
         run_for(1);
         state.counters["lost"] = storm_lost(rate, WINDOW_S + 1);
     }
@@ -275,7 +287,7 @@ void BM_SteadyMeters(benchmark::State& state) {
     for (auto _ : state) {
         Program program(true);
         if (!program.ready()) {
-            state.SkipWithError("the program did not connect");
+            state.SkipWithError(program.failure());
             break;
         }
         measure_window(state);
@@ -283,10 +295,21 @@ void BM_SteadyMeters(benchmark::State& state) {
 }
 BENCHMARK(BM_SteadyMeters)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
+// The eight faders take new values from the device and the window repaints
+// them. Not inlined, so profilers can single it out.
+[[gnu::noinline]] void storm_frame(int& i) {
+    for (int k = 0; k < STRIPS; ++k, ++i) {
+        dc_store_raw(fader_slot(k), storm_value(i));
+        dc_announce(fader_slot(k));
+    }
+    scr_param_frame_flush();
+    bench_settle();  // a scaled window's scene hands its changes on in a queued call first
+}
+
 void BM_StormFrame(benchmark::State& state) {
     Program program(true);
     if (!program.ready()) {
-        state.SkipWithError("the program did not connect");
+        state.SkipWithError(program.failure());
         return;
     }
     const int width = int(state.range(0));
@@ -295,14 +318,7 @@ void BM_StormFrame(benchmark::State& state) {
     RepaintCount count;
     qApp->installEventFilter(&count);
     int i = 0;
-    for (auto _ : state) {
-        for (int k = 0; k < STRIPS; ++k, ++i) {
-            dc_store_raw(fader_slot(k), storm_value(i));
-            dc_announce(fader_slot(k));
-        }
-        scr_param_frame_flush();
-        bench_settle();  // a scaled window's scene hands its changes on in a queued call first
-    }
+    for (auto _ : state) storm_frame(i);
     qApp->removeEventFilter(&count);
     state.counters["repaints_per_frame"] = double(count.passes()) / double(state.iterations());
 }
@@ -314,7 +330,7 @@ void BM_LinkOpenToFirstRequest(benchmark::State& state) {
         const LinkOpenTimes t = link_open_times();
         if (!program.ready() || t.first_send == t.opened) {
             state.SkipWithError(program.ready() ? "nothing was sent since the link last opened"
-                                                : "the program did not connect");
+                                                : program.failure());
             break;
         }
         state.SetIterationTime(std::chrono::duration<double>(t.first_send - t.opened).count());
@@ -327,7 +343,7 @@ void BM_DragToWrite(benchmark::State& state) {
         Program program(true);
         WdgFader* fader = program.ready() ? strip_fader(0) : nullptr;
         if (!fader) {
-            state.SkipWithError("the program did not connect");
+            state.SkipWithError(program.ready() ? "the channel page has no fader" : program.failure());
             break;
         }
         dc_set_notify(fader_slot(0), uint16_t(val_from_display(VAL_TYPE_FADER, DRAG_FROM_DB)));
