@@ -58,10 +58,10 @@ void serial_open() {
 
 bool port_open() { return serial != nullptr; }
 
-// A far end that stops reading fills the queue; what does not fit is dropped,
-// told once per stall (a stall ends when the queue is down to half).
 bool serial_can_send() { return port_open() && !serial->rx.gone(); }
 
+// A far end that stops reading fills the queue; what does not fit is dropped,
+// told once per stall (a stall ends when the queue is down to half).
 void serial_send(const uint8_t* bytes, size_t n) {
     if (!serial_can_send()) return;
     if (serial->tx.send(bytes, n)) {

@@ -93,14 +93,14 @@ void udp_open() {
     if (peer != 0) connect_to(peer);
 }
 
+bool udp_can_send() { return udp && link_config.peer_address.load(std::memory_order_relaxed) != 0; }
+
 void udp_send(const uint8_t* bytes, size_t n) {
+    if (!udp_can_send()) return;
     const uint32_t peer = link_config.peer_address.load(std::memory_order_relaxed);
-    if (!udp || peer == 0) return;
     connect_to(peer);
     if (udp->connected == peer) send(udp->fd, bytes, n, MSG_DONTWAIT);
 }
-
-bool udp_can_send() { return udp && link_config.peer_address.load(std::memory_order_relaxed) != 0; }
 
 // Whole frames only, as many as fit in max.
 size_t udp_receive(uint8_t* out, size_t max, bool* more) {
