@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <cmath>
 #include <QFontMetrics>
 #include <QBackingStore>
 #include <QCoreApplication>
@@ -134,49 +133,6 @@ TEST(KitRender, LabelAlignsAndWraps) {
     two.set_width(fm.horizontalAdvance("one two") + 2);
     kobject_update_layout(&two);
     EXPECT_GE(two.height(), 3 * fm.height());
-}
-
-// A label draws the glyphs it shaped when it measured its text: the same
-// pixels as drawing each line's text on its baseline, for plain text, several
-// lines, a centred line and text that falls back to another font.
-TEST(KitRender, LabelTextHasThePixelsOfDrawnText) {
-    struct Case {
-        const char* text;
-        int px, width, space;
-        KTextAlign align;
-    };
-    const Case cases[] = {{"-12.5dB", 20, 0, 0, KTextAlign::Left},
-                          {"GAIN\n-119.9dB", 16, 0, 3, KTextAlign::Left},
-                          {"CH1", 20, 80, 0, KTextAlign::Center},
-                          {"-\xe2\x88\x9e", 24, 70, 0, KTextAlign::Right},
-                          {"\xe9\x9f\xb3\xe9\x87\x8f 12", 20, 0, 0, KTextAlign::Left}};
-    for (const Case& c : cases) {
-        const QString text = QString::fromUtf8(c.text);
-        KLabel label(nullptr, text);
-        if (c.width > 0) label.set_width(c.width);
-        label.style().set_text_font(c.px).set_text_color(0xFFFF).set_text_align(c.align).set_text_line_space(
-            c.space).set_bg_color(0).set_bg_opa(255);
-        const QImage shot = render(label, "label_text_pixels");
-
-        QImage expected(shot.size(), QImage::Format_ARGB32);
-        expected.fill(Qt::black);
-        QPainter p(&expected);
-        const QFont font = ui_font(c.px);
-        const QFontMetrics fm(font);
-        const QFontMetricsF fmf(font);
-        p.setFont(font);
-        p.setPen(Qt::white);
-        const QStringList lines = text.split(QLatin1Char('\n'));
-        for (int i = 0; i < lines.size(); ++i) {
-            const int w = int(std::ceil(fmf.horizontalAdvance(lines[i])));
-            int x = 0;
-            if (c.align == KTextAlign::Center) x = (shot.width() - w) / 2;
-            if (c.align == KTextAlign::Right) x = shot.width() - w;
-            p.drawText(QPoint(x, i * (fm.height() + c.space) + fm.ascent()), lines[i]);
-        }
-        p.end();
-        EXPECT_EQ(shot, expected) << c.text;
-    }
 }
 
 // Line spacing adds to (or, negative, takes from) the distance between lines

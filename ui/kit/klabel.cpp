@@ -9,6 +9,14 @@
 #include "lv_color.h"
 #include "ui_font.h"
 
+namespace {
+QString line_text(const QString& text, int start, int length) {
+    QString s = text.mid(start, length);
+    while (s.endsWith(QLatin1Char('\n'))) s.chop(1);
+    return s;
+}
+}  // namespace
+
 std::vector<KLabel::Line> KLabel::break_lines(const QString& text, const QFont& font, int width) {
     std::vector<Line> lines;
     QString flat = text;
@@ -20,15 +28,10 @@ std::vector<KLabel::Line> KLabel::break_lines(const QString& text, const QFont& 
     layout.beginLayout();
     for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
         l.setLineWidth(width >= 0 ? width : 1e6);
-        lines.push_back({l.textStart(), l.textLength(), static_cast<int>(std::ceil(l.naturalTextWidth())), {}, 0});
+        lines.push_back({l.textStart(), l.textLength(), static_cast<int>(std::ceil(l.naturalTextWidth()))});
     }
     layout.endLayout();
-    for (int i = 0; i < layout.lineCount(); ++i) {
-        const QTextLine l = layout.lineAt(i);
-        lines[size_t(i)].runs = l.glyphRuns();
-        lines[size_t(i)].ascent = l.ascent();
-    }
-    if (lines.empty()) lines.push_back({0, 0, 0, {}, 0});
+    if (lines.empty()) lines.push_back({0, 0, 0});
     return lines;
 }
 
@@ -98,10 +101,9 @@ void KLabel::paint(QPainter& p) const {
     p.setPen(lv_color_opa(s.text_color, static_cast<uint8_t>(s.text_opa * s.opa / 255)));
     if (mode_ != KLongMode::Wrap) p.setClipRect(box);
     for (size_t i = 0; i < lines.size(); ++i) {
-        const bool elided = elide && static_cast<int>(i) == fitting - 1;
-        QString t;
+        QString t = line_text(text_, lines[i].start, lines[i].length);
         int w = lines[i].width;
-        if (elided) {
+        if (elide && static_cast<int>(i) == fitting - 1) {
             t = fm.elidedText(text_.mid(lines[i].start).replace(QLatin1Char('\n'), QLatin1Char(' ')), Qt::ElideRight,
                               box.width());
             w = fm.horizontalAdvance(t);
@@ -109,12 +111,8 @@ void KLabel::paint(QPainter& p) const {
         int x = box.x();
         if (s.text_align == KTextAlign::Center) x += (box.width() - w) / 2;
         if (s.text_align == KTextAlign::Right) x += box.width() - w;
-        const int baseline = box.y() + static_cast<int>(i) * line_h + fm.ascent();
-        if (elided) {
-            p.drawText(QPoint(x, baseline), t);
-            break;
-        }
-        for (const QGlyphRun& run : lines[i].runs) p.drawGlyphRun(QPointF(x, baseline - lines[i].ascent), run);
+        p.drawText(QPoint(x, box.y() + static_cast<int>(i) * line_h + fm.ascent()), t);
+        if (elide && static_cast<int>(i) == fitting - 1) break;
     }
     p.restore();
 }

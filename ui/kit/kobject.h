@@ -1,5 +1,4 @@
 #pragma once
-#include <QGlyphRun>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -291,10 +290,6 @@ private:
     struct Line {
         int start, length;
         int width;
-        // The line's glyphs as shaped when it was broken, placed on a baseline
-        // `ascent` below the line's top: painting draws them without shaping again.
-        QList<QGlyphRun> runs;
-        qreal ascent = 0;
     };
     // Last line breaking: layouts ask for the same size many times, and
     // painting breaks at the width they measured.
