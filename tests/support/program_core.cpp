@@ -39,8 +39,21 @@ void program_disconnect() {
     dc_hooks = DcHooks{};
 }
 
+namespace {
+
+// Slot reads on their way, the meters left out: a visible page asks for them
+// every 100 ms, so on a slow machine some are nearly always pending.
+bool slot_reads_pending() {
+    const SlotPending& reads = dc_pending_reads();
+    for (int s = 0; s < DC_SLOT_COUNT; ++s)
+        if (reads.pending(s) && !is_meter_slot(uint16_t(s))) return true;
+    return false;
+}
+
+}  // namespace
+
 bool program_read_done() {
-    return dc_read_marks().read_finished_announced && !dc_pending_reads().any() && !dc_channel_name_reads().any() &&
+    return dc_read_marks().read_finished_announced && !slot_reads_pending() && !dc_channel_name_reads().any() &&
            !dc_scene_name_reads().any();
 }
 

@@ -10,7 +10,8 @@
 void program_connect(const SimProcess& sim, int link_type);
 void program_disconnect();
 
-// Every slot, scene name and channel name of the last full read has arrived.
+// Every slot, scene name and channel name of the last full read has arrived
+// (meters, which visible pages keep asking for, aside).
 bool program_read_done();
 
 // Runs the loop until the connection's full reads are over (online, the first
