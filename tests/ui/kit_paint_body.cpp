@@ -122,4 +122,40 @@ TEST(KitPaintBody, ThePixelsOfTheAntialiasedPath) {
                 }
 }
 
+// A scaled display draws its widgets through QWidget::render, each child on a
+// painter offset to its place: the body lands where the path would, whole.
+TEST(KitPaintBody, ScaledThroughRender) {
+    KStyle s = body_style(255, true, 2, 255);
+    s.radius = 7;
+    KObject parent;
+    parent.set_size(60, 50);
+    parent.style().set_bg_opa(0).set_border_width(0);
+    auto* body = new KObject(&parent);
+    body->set_size(40, 30);
+    body->set_pos(8, 6);  // on whole device pixels at this scale: Qt rounds a child's offset
+    body->style()
+        .set_bg_opa(s.bg_opa)
+        .set_bg_color(s.bg_color)
+        .set_bg_grad(s.bg_grad)
+        .set_bg_grad_color(s.bg_grad_color)
+        .set_border_width(s.border_width)
+        .set_border_opa(s.border_opa)
+        .set_border_color(s.border_color)
+        .set_radius(s.radius);
+    kobject_update_layout(&parent);
+    QImage shot = canvas();
+    {
+        QPainter p(&shot);
+        p.scale(1.5, 1.5);
+        parent.render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
+    }
+    ASSERT_EQ(body->geometry(), QRect(8, 6, 40, 30));
+    const QTransform t = QTransform::fromScale(1.5, 1.5).translate(8, 6);
+    const QRectF r(0, 0, 40, 30);
+    const int corner = int(std::ceil(s.radius * 1.5)) + 1;
+    const Difference d = difference(shot, as_path(t, r, s), t.mapRect(r).toAlignedRect(), corner);
+    EXPECT_LE(d.off_corners, 1);
+    EXPECT_LE(d.most, 15);
+}
+
 }  // namespace
