@@ -208,6 +208,7 @@ private:
     bool shows_scrollbar() const;
     bool draws_nothing() const;
     void sync_opaque();
+    void set_scrolled_state(bool on);
 
     void start_press(QMouseEvent* e);
     void end_press(QMouseEvent* e);

@@ -82,6 +82,15 @@ void KObject::catch_scrolls() {
     for (KObject* o = this; o; o = qobject_cast<KObject*>(o->parentWidget())) o->scroll_anim_.stop();
 }
 
+// The scrolled look on or off: its style in effect, and whether it is still
+// opaque, follow without a full refresh.
+void KObject::set_scrolled_state(bool on) {
+    scrolled_state_ = on;
+    style_changed();
+    sync_opaque();
+    update();
+}
+
 // A drag past the threshold scrolls the nearest object (this one or a parent
 // reached through scroll chaining) whose children overflow along the drag.
 bool KObject::start_scroll(QPoint drag) {
@@ -94,10 +103,7 @@ bool KObject::start_scroll(QPoint drag) {
     scroll_anchor_ = press_global_ + drag;
     scroll_start_ = target->scroll_;
     scroll_velocity_.start(app_tick_ms(), axis_of(scroll_anchor_, axis));
-    target->scrolled_state_ = true;
-    style_changed();
-    target->sync_opaque();
-    target->update();
+    target->set_scrolled_state(true);
     lose_press();
     return true;
 }
@@ -123,10 +129,7 @@ void KObject::drag_scroll(QMouseEvent* e) {
 void KObject::end_scroll() {
     KObject* t = scrolling_;
     scrolling_ = nullptr;
-    t->scrolled_state_ = false;
-    style_changed();
-    t->sync_opaque();
-    t->update();
+    t->set_scrolled_state(false);
     const int velocity = t->scroll_momentum_ ? -scroll_velocity_.at_release(app_tick_ms()) : 0;
     t->settle_scroll(scroll_axis_, velocity);
 }
