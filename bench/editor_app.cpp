@@ -22,9 +22,9 @@
 
 #include "bench_program_main.h"
 #include "bench_run_until.h"
-#include "bench_settle.h"
 #include "core/slots.h"
 #include "program_core.h"
+#include "tests/ui/event_loop.h"
 #include "tests/ui/kit_pointer.h"
 #include "ui/kit/kobject.h"
 #include "ui/platform/linux/app_main.h"
@@ -66,7 +66,7 @@ void close_program(AppWindow& app) {
 // children cover.)
 void frame(AppWindow& app) {
     for (QWidget* w : app.window->display()->findChildren<QWidget*>()) w->update();
-    bench_settle();
+    settle_posted_events();
 }
 
 ScrEditInputState* open_input(int channel) {
@@ -90,7 +90,7 @@ int channels_of(int kind) {
 // can pick it out.
 [[gnu::noinline]] const KObject* first_show(int kind, int& repaints) {
     const KObject* page = scr_open_editor(kind, 0);
-    repaints = bench_settle();
+    repaints = settle_posted_events();
     return page;
 }
 
@@ -103,7 +103,7 @@ void BM_EditorFirstShow(benchmark::State& state) {
         AppWindow app = start_program();
         if (prebuilt && !bench_run_until(scr_edit_prebuild_done, WAIT_MS)) state.SkipWithError("no prebuild");
         QCoreApplication::processEvents();  // idle: what the last page posted is delivered
-        bench_settle();
+        settle_posted_events();
         state.ResumeTiming();
         int repaints = 0;
         const KObject* page = first_show(kind, repaints);
@@ -129,7 +129,7 @@ void BM_EditorSetParam(benchmark::State& state) {
     for (auto _ : state) {
         channel = (channel + 1) % channels_of(kind);
         scr_open_editor(kind, channel);
-        bench_settle();
+        settle_posted_events();
     }
     close_program(app);
 }

@@ -48,12 +48,12 @@
 #include "bench_program_main.h"
 #include "bench_usage.h"
 #include "bench_run_until.h"
-#include "bench_settle.h"
 #include "link/transport.h"
 #include "program_close.h"
 #include "program_core.h"
 #include "sim_process.h"
 #include "tests/ui/app_loopback.h"
+#include "tests/ui/event_loop.h"
 #include "tests/ui/kit_pointer.h"
 #include "ui/platform/linux/app_main.h"
 #include "ui/screens/dev_list.h"
@@ -303,7 +303,7 @@ BENCHMARK(BM_SteadyMeters)->UseManualTime()->Iterations(1)->Unit(benchmark::kSec
         dc_announce(fader_slot(k));
     }
     scr_param_frame_flush();
-    bench_settle();  // a scaled window's scene hands its changes on in a queued call first
+    settle_posted_events();  // a scaled window's scene hands its changes on in a queued call first
 }
 
 void BM_StormFrame(benchmark::State& state) {

@@ -1,8 +1,9 @@
 #pragma once
-// Running the Qt event loop in tests: until a condition holds, for a time, or
-// until a signal comes.
+// Running the Qt event loop in tests: until a condition holds, for a time,
+// until a signal comes, or until no posted event is left.
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QEventLoop>
 #include <QObject>
 #include <QTimer>
@@ -26,4 +27,29 @@ void run_until_signal(Sender* sender, Signal signal, int ms) {
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     QObject::connect(sender, signal, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+// Delivers posted events, round after round, until a round delivers none: the
+// refreshes and layout requests a change cascades into, then the window's
+// repaint of what changed. Returns the repaint passes seen (UpdateRequest).
+inline int settle_posted_events(int max_rounds = 32) {
+    class Watch : public QObject {
+    public:
+        int delivered = 0, repaints = 0;
+
+    protected:
+        bool eventFilter(QObject*, QEvent* e) override {
+            ++delivered;
+            repaints += e->type() == QEvent::UpdateRequest;
+            return false;
+        }
+    } watch;
+    qApp->installEventFilter(&watch);
+    for (int round = 0; round < max_rounds; ++round) {
+        const int before = watch.delivered;
+        QCoreApplication::sendPostedEvents();
+        if (watch.delivered == before) break;
+    }
+    qApp->removeEventFilter(&watch);
+    return watch.repaints;
 }

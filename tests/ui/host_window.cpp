@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
+#include "tests/ui/event_loop.h"
 #include "tests/ui/kit_pointer.h"
 #include "ui/kit/kobject.h"
 #include "ui/kit/layers.h"
@@ -64,8 +67,8 @@ TEST(HostWindowScale, TheDisplayFillsAnyWindowWithItsAspectKept) {
         EXPECT_EQ(window.display()->size(), QSize(1280, 800));  // the layout still sees the mixer's screen
         const QImage shot = window.grab().toImage();
         if (c.origin != QPoint(0, 0)) EXPECT_EQ(shot.pixelColor(c.origin / 2), lv_color(0x1209));  // a bar
-        // With no screen on it a plain display shows the same colour, not what the window held.
-        if (c.scale == 1.0) EXPECT_EQ(shot.pixelColor(window.from_display({640, 400})), lv_color(0x1209));
+        // With no screen on it the display shows the same colour, not what the window held.
+        EXPECT_EQ(shot.pixelColor(window.from_display({640, 400})), lv_color(0x1209));
     }
 }
 
@@ -82,18 +85,92 @@ protected:
     void paintEvent(QPaintEvent*) override { ++paints; }
 };
 
-TEST(HostWindowScale, AtScaleOneChangesRepaintOnlyTheirOwnRectangles) {
+// Scaled too: the two changes in opposite corners leave the middle alone, also
+// on a window bigger than Qt's picture cache holds by default.
+TEST(HostWindowScale, ChangesRepaintOnlyTheirOwnRectanglesAtAnyScale) {
     HostWindow window;
     PaintCount top_left(window.display(), {0, 0, 20, 20});
     PaintCount middle(window.display(), {630, 390, 20, 20});
     PaintCount bottom_right(window.display(), {1260, 780, 20, 20});
     ASSERT_TRUE(kit_show(window));
-    ASSERT_TRUE(run_until([&] { return middle.paints > 0 && bottom_right.paints > 0; }, 1000));
-    const int middle_paints = middle.paints, corner_paints = bottom_right.paints;
-    top_left.update();
-    bottom_right.update();
-    ASSERT_TRUE(run_until([&] { return bottom_right.paints > corner_paints; }, 1000));
-    EXPECT_EQ(middle.paints, middle_paints);
+    for (QSize size : {QSize(1920, 1080), QSize(2560, 1600), QSize(1280, 800)}) {
+        SCOPED_TRACE(size.width());
+        const int before = middle.paints;
+        window.resize(size);  // the whole display is drawn again at its new size
+        ASSERT_TRUE(run_until([&] { return window.size() == size && middle.paints > before; }, 1000));
+        settle_posted_events();  // a scaled display is drawn once more as the view takes its size
+        for (int round = 0; round < 2; ++round) {
+            const int middle_paints = middle.paints, corner_paints = bottom_right.paints;
+            top_left.update();
+            bottom_right.update();
+            ASSERT_TRUE(run_until([&] { return bottom_right.paints > corner_paints; }, 1000));
+            EXPECT_EQ(middle.paints, middle_paints) << "round " << round;
+        }
+    }
+}
+
+// The most any channel of two pictures of the same size differs by.
+int most_difference(const QImage& a, const QImage& b) {
+    int most = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                             std::abs(qBlue(p) - qBlue(q))});
+        }
+    return most;
+}
+
+// The display drawn straight onto a picture of the window at the window's scale.
+QImage drawn_at_scale(HostWindow& window) {
+    QImage shot(window.size(), QImage::Format_ARGB32_Premultiplied);
+    shot.fill(lv_color(0x1209));
+    QPainter p(&shot);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    p.translate(window.from_display(QPoint(0, 0)));
+    p.scale(window.display_scale(), window.display_scale());
+    window.display()->render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
+    return shot;
+}
+
+// Rounded bodies and texts on edges that fall between window pixels: after
+// two of them change, the scaled window shows what drawing the whole display
+// at its scale shows, with no seam where the redrawn part ends and nothing
+// stale. The sizes put the display on whole window pixels.
+TEST(HostWindowScale, ChangesDrawnAloneLookAsTheWholeDisplayDrawn) {
+    HostWindow window;
+    auto* panel = new KObject(window.display());
+    panel->set_size(1280, 800);
+    panel->style().set_bg_color(0x2104).set_bg_opa(255).set_border_width(0);
+    std::vector<KObject*> bodies;
+    std::vector<KLabel*> labels;
+    for (int k = 0; k < 6; ++k) {
+        auto* body = new KObject(panel);
+        body->set_size(83, 41);
+        body->set_pos(101 + 197 * k, 57 + 113 * k);
+        body->style().set_bg_color(0x4a69).set_bg_opa(255).set_radius(9).set_border_width(3).set_border_color(0xffe0);
+        bodies.push_back(body);
+        labels.push_back(new KLabel(panel, QString("-%1.7dB").arg(k)));
+        labels.back()->set_pos(97 + 197 * k, 103 + 113 * k);
+    }
+    ASSERT_TRUE(kit_show(window));
+    int round = 0;
+    for (QSize size : {QSize(1920, 1080), QSize(1000, 625), QSize(1600, 1000), QSize(2560, 1600)}) {
+        SCOPED_TRACE(size.width());
+        window.resize(size);
+        ASSERT_TRUE(run_until([&] { return window.size() == size; }, 1000));
+        kobject_update_layout(window.display());
+        settle_posted_events();
+        bodies[1 + round % 4]->style().set_bg_color(round % 2 ? 0x07e0 : 0xf800);
+        labels[4 - round % 4]->set_text(QString("+%1.0dB").arg(10 - round));
+        ++round;
+        kobject_update_layout(window.display());
+        settle_posted_events();
+        const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage whole = drawn_at_scale(window);
+        ASSERT_EQ(shown.size(), whole.size());
+        EXPECT_LE(most_difference(shown, whole), 16);
+    }
 }
 
 TEST(HostWindowScale, TheNativeFieldKeepsTheKeyboardAcrossScales) {
