@@ -6,6 +6,8 @@
 //   other client's writes come in as change frames; lost = change frames whose
 //   last value the store does not hold at the end; sender_cpu_pct = the other
 //   client's own CPU, the same work in every run, as a gauge of the machine;
+//   floor_cpu_pct = just before, the least a process of the program's shape
+//   spends at that rate (bench/wake_echo_floor.h, in a Qt event loop);
 // - BM_SteadyMeters: the same with only the meters moving (the simulator's
 //   signals wander);
 // - BM_StormFrame/<window width>: one display frame of the storm, on this
@@ -52,6 +54,7 @@
 #include "program_close.h"
 #include "program_core.h"
 #include "sim_process.h"
+#include "wake_echo_floor.h"
 #include "tests/ui/app_loopback.h"
 #include "tests/ui/event_loop.h"
 #include "tests/ui/kit_pointer.h"
@@ -264,6 +267,8 @@ BENCHMARK(BM_IdleNotConnected)->UseManualTime()->Iterations(1)->Unit(benchmark::
 void BM_ChangeStorm(benchmark::State& state) {
     const int rate = int(state.range(0));
     for (auto _ : state) {
+        wake_floor::Usage floor;
+        if (wake_floor::measure(rate, WINDOW_S, true, floor)) state.counters["floor_cpu_pct"] = floor.cpu_pct;
         Program program(true);
         if (!program.ready()) {
             state.SkipWithError(program.failure());
