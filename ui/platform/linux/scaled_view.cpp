@@ -23,13 +23,13 @@ public:
     explicit CachedProxy(const QColor& under) : under_(under) { setCacheMode(DeviceCoordinateCache); }
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*) override {
-        QWidget* content = widget();
-        if (!content || !content->isVisible()) return;
         const QRegion region = exposed(painter, option) & rect().toAlignedRect();
         if (region.isEmpty()) return;
         painter->setClipRegion(region);
         for (const QRect& r : region) painter->fillRect(r, under_);
-        content->render(painter, region.boundingRect().topLeft(), region, QWidget::DrawChildren);
+        QWidget* content = widget();
+        if (content && content->isVisible())
+            content->render(painter, region.boundingRect().topLeft(), region, QWidget::DrawChildren);
     }
 
 private:
