@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QObject>
 #include <tuple>
 #include <vector>
 
@@ -68,6 +69,28 @@ TEST_F(ScrParamFrame, GlobalBarLevelsComeWithTheFrame) {
     EXPECT_TRUE(levels.empty());
     ASSERT_TRUE(next_frame());
     EXPECT_EQ(levels, (std::vector<std::pair<uint16_t, uint16_t>>{{100, 2}}));
+}
+
+// A meter poll's refresh joins a frame that is due, so its repaint is the
+// frame's; with none due it runs at once. An owner's later work replaces its
+// earlier, and a gone owner's work is dropped.
+TEST_F(ScrParamFrame, JoinedWorkRunsWithTheDueFrameElseAtOnce) {
+    scr_param_frame_install(&record);
+    std::vector<int> ran;
+    QObject meters;
+    scr_param_frame_join(&meters, [&] { ran.push_back(1); });
+    EXPECT_EQ(ran, std::vector<int>{1});
+
+    dc_hooks.page_param_changed(40, 5, 1);
+    scr_param_frame_join(&meters, [&] { ran.push_back(2); });
+    scr_param_frame_join(&meters, [&] { ran.push_back(3); });
+    auto* closed = new QObject;
+    scr_param_frame_join(closed, [&] { ran.push_back(4); });
+    delete closed;
+    EXPECT_EQ(ran, std::vector<int>{1});
+    ASSERT_TRUE(next_frame());
+    EXPECT_EQ(told, (Told{{40, 5, 1}}));
+    EXPECT_EQ(ran, (std::vector<int>{1, 3}));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "scr_meter_poll.h"
 
+#include "scr_param_frame.h"
+
 #include <vector>
 
 namespace {
@@ -15,8 +17,11 @@ ScrMeterPoll::ScrMeterPoll(QObject* parent, int period_ms, std::function<bool()>
 
 ScrMeterPoll::~ScrMeterPoll() { std::erase(polls, this); }
 
+// With a storm's frame due, the meters join its repaint instead of adding one.
 void ScrMeterPoll::run() {
-    if (!tick_()) stop();
+    scr_param_frame_join(this, [this] {
+        if (!tick_()) stop();
+    });
 }
 
 void scr_meter_polls_wake() {

@@ -1,14 +1,23 @@
 #include "scr_param_frame.h"
 
+#include <QPointer>
 #include <QTimer>
+#include <utility>
+#include <vector>
 
 #include "core/dc_hooks.h"
 #include "core/param_marks.h"
 
 namespace {
 
+struct Joined {
+    QPointer<QObject> owner;
+    std::function<void()> work;
+};
+
 struct Frame {
     ParamMarks page_marks, level_marks;
+    std::vector<Joined> joined;
     ScrPageSink page = nullptr;
     ScrLevelSink levels = nullptr;
     QTimer* timer = nullptr;
@@ -59,4 +68,17 @@ void scr_param_frame_flush() {
         if (f.page) f.page(c.slot, c.value, c.flag);
     for (const ParamMarks::Change& c : f.level_marks.take())
         if (f.levels) f.levels(c.slot, c.value);
+    for (Joined& j : std::exchange(f.joined, {}))
+        if (j.owner) j.work();
+}
+
+void scr_param_frame_join(QObject* owner, std::function<void()> work) {
+    Frame& f = frame();
+    if (!f.timer || !f.timer->isActive()) return work();
+    for (Joined& j : f.joined)
+        if (j.owner == owner) {
+            j.work = std::move(work);
+            return;
+        }
+    f.joined.push_back({owner, std::move(work)});
 }

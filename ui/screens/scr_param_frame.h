@@ -1,5 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+
+class QObject;
 
 // The one path from the store to the screen. The store's announcements only
 // mark what changed; once per display frame the marked slots go, each once
@@ -18,3 +21,8 @@ void scr_param_frame_install(ScrPageSink page);
 void scr_param_frame_follow_levels(ScrLevelSink levels);
 // Delivers what is marked now instead of at the frame's end.
 void scr_param_frame_flush();
+// Runs work for owner's display (a meter poll's refresh) with the deliveries
+// of the frame that is due, so that what it changes is drawn in the same
+// repaint; at once when no frame is due. Owner's later work replaces its
+// earlier; work whose owner is gone by then is dropped.
+void scr_param_frame_join(QObject* owner, std::function<void()> work);
