@@ -44,8 +44,6 @@
 #include "core/dc_store.h"
 #include "core/slot_address.h"
 #include "core/slots.h"
-#include "core/sync.h"
-#include "core/sync_state.h"
 #include "link/frame.h"
 #include "bench_program_main.h"
 #include "bench_usage.h"
@@ -216,12 +214,8 @@ public:
         // The full read of this program, not the marks a former one left.
         if (!app_.window)
             failure_ = "the window did not open";
-        else if (connect && !run_until([] {
-                     return sync_online() && sync_state().full_read_started && program_read_done();
-                 }))
-            failure_ = !sync_online()                     ? "the program did not go online"
-                       : !sync_state().full_read_started ? "the full read did not start"
-                                                          : "the full read did not finish";
+        else if (connect && !run_until([] { return !program_connect_pending(); }))
+            failure_ = program_connect_pending();
         run_for(1.5);  // the read a second after going online is over
     }
     ~Program() { bench_program_close(app_, WAIT_MS); }

@@ -8,6 +8,7 @@
 #include "core/slots.h"
 #include "core/surface.h"
 #include "core/sync.h"
+#include "core/sync_state.h"
 #include "core/ui_hooks.h"
 #include "link/app_clock.h"
 #include "link/link_config.h"
@@ -55,6 +56,13 @@ bool slot_reads_pending() {
 bool program_read_done() {
     return dc_read_marks().read_finished_announced && !slot_reads_pending() && !dc_channel_name_reads().any() &&
            !dc_scene_name_reads().any();
+}
+
+const char* program_connect_pending() {
+    if (!sync_online()) return "the program did not go online";
+    if (!sync_state().full_read_started) return "the full read did not start";
+    if (!program_read_done()) return "the full read did not finish";
+    return nullptr;
 }
 
 bool program_wait_full_read(CoreLoop& loop, int timeout_ms) {

@@ -13,6 +13,10 @@ void program_disconnect();
 // Every slot, scene name and channel name of the last full read has arrived
 // (meters, which visible pages keep asking for, aside).
 bool program_read_done();
+// What the program that Connect started still waits for: null once it is
+// online and this connection's full read has started and is done, else which
+// of these is missing first.
+const char* program_connect_pending();
 
 // Runs the loop until the connection's full reads are over (online, the first
 // sync 2.1 s after going online done, every slot and name read) or timeout_ms

@@ -129,8 +129,7 @@ protected:
         click(chosen);
         click(screen->connect_button());
         ASSERT_FALSE(dev_list_is_open());
-        ASSERT_TRUE(run_until([] { return sync_online() && sync_state().full_read_started && program_read_done(); },
-                              FULL_READ_MS));
+        ASSERT_TRUE(run_until([] { return !program_connect_pending(); }, FULL_READ_MS)) << program_connect_pending();
         layout();
     }
 
