@@ -39,8 +39,9 @@ inline int bound_socket(const std::string& address, uint16_t port = 0) {
     me.sin_family = AF_INET;
     me.sin_port = port;
     me.sin_addr.s_addr = inet_addr(address.c_str());
-    if (bind(fd, reinterpret_cast<sockaddr*>(&me), sizeof me) != 0) return -1;
-    return fd;
+    if (fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&me), sizeof me) == 0) return fd;
+    if (fd >= 0) close(fd);
+    return -1;
 }
 
 inline sockaddr_in address_of(int fd) {
@@ -67,7 +68,6 @@ inline pid_t start_sender(int rate, double s, const sockaddr_in& to) {
     }
     _exit(0);
 }
-
 
 // The receive side: frames counted by the receive thread, echoed by this one.
 class EchoLoop {
